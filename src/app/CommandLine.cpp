@@ -1,0 +1,69 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <limits>
+
+namespace app {
+namespace {
+
+template <class Number>
+bool ParseNumber(const std::string& text, Number min, Number& out) {
+    Number value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || value < min) return false;
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
+    ParseResult result;
+    CommandLine& options = result.options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        auto value = [&]() -> const std::string* {
+            if (i + 1 >= arguments.size()) {
+                result.error = argument + " needs a value";
+                return nullptr;
+            }
+            return &arguments[++i];
+        };
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--headless") {
+            options.headless = true;
+        } else if (argument == "--frames") {
+            const std::string* text = value();
+            if (!text) return result;
+            long frames = 0;
+            if (!ParseNumber(*text, 1L, frames)) {
+                result.error = "--frames needs a whole number of at least 1, not '" + *text + "'";
+                return result;
+            }
+            options.frames = frames;
+        } else if (argument == "--seed") {
+            const std::string* text = value();
+            if (!text) return result;
+            if (!ParseNumber(*text, std::uint32_t{0}, options.seed)) {
+                result.error = "--seed needs a whole number from 0 to 4294967295, not '" + *text + "'";
+                return result;
+            }
+        } else {
+            result.error = "unknown argument '" + argument + "' (try --help)";
+            return result;
+        }
+    }
+    return result;
+}
+
+std::string UsageText() {
+    return "Usage: kurokumo [options]\n"
+           "  --headless     run without a window, sound or real time\n"
+           "  --frames N     stop after N rendered frames\n"
+           "  --seed N       seed of the random source (default 0)\n"
+           "  --help         show this text\n";
+}
+
+}  // namespace app

@@ -1,0 +1,16 @@
+#pragma once
+// A scene built in code for headless runs: a few drifting markers steered by the random source
+// and by noise, so that a run's end state depends on its seed and on nothing else.
+#include <optional>
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+namespace app {
+
+inline constexpr const char* kSandboxScene = "Sandbox";
+std::optional<std::string> BuildSandbox(engine::Scene& scene);
+
+}  // namespace app

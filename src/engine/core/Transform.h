@@ -1,0 +1,94 @@
+#pragma once
+// Position, rotation and scale of a scene object, relative to its parent.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+enum class Space { Self, World };
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return owner_; }
+    std::weak_ptr<char> Watch() const;
+
+    // Local values, relative to the parent.
+    const Vec3& localPosition() const { return localPosition_; }
+    const Quat& localRotation() const { return localRotation_; }
+    const Vec3& localScale() const { return localScale_; }
+    void SetLocalPosition(const Vec3& position) { localPosition_ = position; }
+    void SetLocalRotation(const Quat& rotation) { localRotation_ = glm::normalize(rotation); }
+    void SetLocalScale(const Vec3& scale) { localScale_ = scale; }
+    Vec3 localEulerAngles() const { return QuatToEuler(localRotation_); }
+    void SetLocalEulerAngles(const Vec3& degrees) { localRotation_ = EulerToQuat(degrees); }
+
+    // World values.
+    Vec3 position() const;
+    Quat rotation() const;
+    Vec3 lossyScale() const;
+    void SetPosition(const Vec3& position);
+    void SetRotation(const Quat& rotation);
+    void SetPositionAndRotation(const Vec3& position, const Quat& rotation);
+    Vec3 eulerAngles() const { return QuatToEuler(rotation()); }
+    void SetEulerAngles(const Vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
+
+    Vec3 forward() const { return rotation() * kForward; }
+    Vec3 right() const { return rotation() * kRight; }
+    Vec3 up() const { return rotation() * kUp; }
+    void SetForward(const Vec3& direction) { SetRotation(LookRotation(direction)); }
+
+    Mat4 localToWorldMatrix() const;
+    Mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    Vec3 TransformPoint(const Vec3& point) const;
+    Vec3 InverseTransformPoint(const Vec3& point) const;
+    // Rotation only, no scale.
+    Vec3 TransformDirection(const Vec3& direction) const { return rotation() * direction; }
+    Vec3 InverseTransformDirection(const Vec3& direction) const;
+    // Rotation and scale.
+    Vec3 TransformVector(const Vec3& vector) const;
+
+    void Translate(const Vec3& translation, Space relativeTo = Space::Self);
+    void Rotate(const Vec3& eulerDegrees, Space relativeTo = Space::Self);
+    void Rotate(const Vec3& axis, float degrees, Space relativeTo = Space::Self);
+    void RotateAround(const Vec3& point, const Vec3& axis, float degrees);
+    void LookAt(const Vec3& target, const Vec3& worldUp = kUp);
+    void LookAt(const Transform& target, const Vec3& worldUp = kUp) { LookAt(target.position(), worldUp); }
+
+    // Hierarchy. With worldPositionStays the object keeps its world pose under the new parent.
+    Transform* parent() const { return parent_; }
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform& root();
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform& GetChild(int index) const { return *children_.at(static_cast<std::size_t>(index)); }
+    const std::vector<Transform*>& children() const { return children_; }
+    bool IsChildOf(const Transform& ancestor) const;
+    // A direct child by name, or a path of names separated by '/'.
+    Transform* Find(std::string_view nameOrPath) const;
+    // The first descendant with that name, depth first.
+    Transform* FindDeep(std::string_view name) const;
+    // This transform and every descendant, parents before children, children in order.
+    std::vector<Transform*> Descendants();
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    void DetachFromParent();
+
+    GameObject& owner_;
+    Vec3 localPosition_{0.0f};
+    Quat localRotation_ = kIdentity;
+    Vec3 localScale_{1.0f};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace engine
