@@ -31,8 +31,7 @@ int Engine::Frame(double unscaledDelta) {
 
     gameTime_ += scaledDelta;
     int steps = 0;
-    // The tolerance lets a frame of exactly one fixed step in float run that step.
-    while (fixedTime_ + fixedDelta <= gameTime_ + 1e-6) {
+    while (fixedTime_ + fixedDelta <= gameTime_ + kTimeTolerance) {
         fixedTime_ += fixedDelta;
         time_.inFixedStep = true;
         time_.fixedTime = time_.time = static_cast<float>(fixedTime_);

@@ -90,8 +90,9 @@ Quat LookRotation(const Vec3& forward, const Vec3& up) {
 Quat Slerp(const Quat& a, const Quat& b, float t) { return glm::slerp(a, b, Clamp01(t)); }
 
 float Angle(const Quat& a, const Quat& b) {
-    const float d = std::min(std::abs(glm::dot(a, b)), 1.0f);
-    return glm::degrees(2.0f * std::acos(d));
+    // atan2 keeps its precision for nearly equal rotations, where acos of the dot loses it.
+    const Quat d = glm::inverse(a) * b;
+    return glm::degrees(2.0f * std::atan2(glm::length(Vec3(d.x, d.y, d.z)), std::abs(d.w)));
 }
 
 float Angle(const Vec3& a, const Vec3& b) {

@@ -177,9 +177,9 @@ void Scene::RunLateUpdate() {
 
 void Scene::FlushDestroys(double now) {
     for (auto& delayed : delayedDestroys_) {
-        if (delayed.due <= now && delayed.object) Destroy(*delayed.object);
+        if (delayed.due <= now + kTimeTolerance && delayed.object) Destroy(*delayed.object);
     }
-    std::erase_if(delayedDestroys_, [now](const DelayedDestroy& d) { return d.due <= now || !d.object; });
+    std::erase_if(delayedDestroys_, [now](const DelayedDestroy& d) { return d.due <= now + kTimeTolerance || !d.object; });
     // OnDestroy handlers may destroy more; keep going until nothing is left.
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
         std::vector<Component*> components;

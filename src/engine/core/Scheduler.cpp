@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -56,7 +57,7 @@ void Scheduler::RunDue(double now, long frame) {
     // Calls and sequences added while running wait for a later pass.
     const std::size_t callCount = calls_.size();
     for (std::size_t i = 0; i < callCount; ++i) {
-        if (calls_[i].cancelled || calls_[i].due > now) continue;
+        if (calls_[i].cancelled || calls_[i].due > now + kTimeTolerance) continue;
         Component* owner = calls_[i].owner;
         const std::string name = calls_[i].name;
         if (calls_[i].rate < 0.0f) {
@@ -70,7 +71,7 @@ void Scheduler::RunDue(double now, long frame) {
     for (std::size_t i = 0; i < sequenceCount; ++i) {
         Sequence& sequence = *sequences_[i];
         if (sequence.stopped || sequence.startFrame >= frame) continue;
-        if (sequence.waitKind == WaitRequest::Kind::Seconds && sequence.wakeTime > now) continue;
+        if (sequence.waitKind == WaitRequest::Kind::Seconds && sequence.wakeTime > now + kTimeTolerance) continue;
         const WaitRequest wait = sequence.routine.Resume();
         if (sequence.routine.done()) {
             sequence.stopped = true;

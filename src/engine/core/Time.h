@@ -3,6 +3,9 @@
 // time is the step's own time; elsewhere they describe the rendered frame.
 namespace engine {
 
+// Game times this close count as the same moment, so float delays land on the frame they name.
+inline constexpr double kTimeTolerance = 1e-6;  // s
+
 struct Time {
     float deltaTime = 0.0f;          // s, scaled; 0 at time scale 0
     float unscaledDeltaTime = 0.0f;  // s
