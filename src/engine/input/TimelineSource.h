@@ -1,0 +1,28 @@
+#pragma once
+// Plays a scripted timeline: at the start of its n-th frame (counting from 1) it applies the steps
+// for frame n, in their order, and reports the result like any device would.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/input/InputSource.h"
+#include "engine/input/TimelineStep.h"
+
+namespace engine {
+
+class TimelineSource : public InputSource {
+public:
+    explicit TimelineSource(std::vector<TimelineStep> steps);
+
+    InputFrame TakeFrame(float frameSeconds) override;
+
+private:
+    void Apply(const TimelineStep& step);
+
+    std::vector<TimelineStep> steps_;  // by frame, in file order within a frame
+    std::size_t next_ = 0;
+    std::int64_t frame_ = 0;
+    InputFrame live_;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// One entry of a scripted input timeline: what changes at the start of one rendered frame.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/input/Control.h"
+
+namespace engine {
+
+struct TimelineStep {
+    enum class Action { Down, Up, Tap };  // Tap: pressed and released within the frame
+    struct Change {
+        Control control;
+        Action action;
+    };
+
+    std::int64_t frame = 1;  // the timeline's own frame count, from 1
+    std::vector<std::pair<std::string, float>> axes;  // held from this frame until set again
+    std::vector<Change> changes;
+};
+
+}  // namespace engine
