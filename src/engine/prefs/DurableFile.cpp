@@ -1,0 +1,130 @@
+#include "engine/prefs/DurableFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+std::string Failure(std::string_view step, const std::filesystem::path& path, int error) {
+    return std::string(step) + " " + path.string() + ": " + std::strerror(error);
+}
+
+// Closes on scope exit unless released; close errors matter only where the caller checks them.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    int Close() {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result;
+    }
+
+private:
+    int fd_;
+};
+
+std::optional<std::string> WriteAll(int fd, std::string_view contents, const std::filesystem::path& path) {
+    while (!contents.empty()) {
+        const ssize_t written = ::write(fd, contents.data(), contents.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return Failure("cannot write", path, errno);
+        }
+        contents.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> SyncDirectory(const std::filesystem::path& directory) {
+    FileDescriptor fd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.valid()) return Failure("cannot open directory", directory, errno);
+    if (::fsync(fd.get()) != 0) return Failure("cannot sync directory", directory, errno);
+    return std::nullopt;
+}
+
+std::optional<std::string> WriteAndSync(const std::filesystem::path& temporary, std::string_view contents) {
+    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (!fd.valid()) return Failure("cannot create", temporary, errno);
+    if (auto error = WriteAll(fd.get(), contents, temporary)) return error;
+    if (::fsync(fd.get()) != 0) return Failure("cannot sync", temporary, errno);
+    if (fd.Close() != 0) return Failure("cannot close", temporary, errno);
+    return std::nullopt;
+}
+
+}  // namespace
+
+FileRead ReadWholeFile(const std::filesystem::path& file) {
+    FileRead read;
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.valid()) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            read.missing = true;
+        } else {
+            read.error = Failure("cannot open", file, errno);
+        }
+        return read;
+    }
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            read.error = Failure("cannot read", file, errno);
+            read.contents.clear();
+            break;
+        }
+        read.contents.append(buffer, static_cast<std::size_t>(got));
+    }
+    return read;
+}
+
+std::optional<std::string> WriteFileDurably(const std::filesystem::path& file, std::string_view contents) {
+    const std::filesystem::path directory = file.parent_path().empty() ? "." : file.parent_path();
+    std::error_code created;
+    std::filesystem::create_directories(directory, created);
+    if (created) return "cannot create directory " + directory.string() + ": " + created.message();
+
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    if (auto error = WriteAndSync(temporary, contents)) {
+        ::unlink(temporary.c_str());
+        return error;
+    }
+    if (::rename(temporary.c_str(), file.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return Failure("cannot replace", file, error);
+    }
+    return SyncDirectory(directory);
+}
+
+SetAsideResult SetAside(const std::filesystem::path& file) {
+    for (int counter = 1;; ++counter) {
+        std::filesystem::path candidate = file;
+        candidate += ".damaged-" + std::to_string(counter);
+        std::error_code probe;
+        const auto status = std::filesystem::symlink_status(candidate, probe);
+        if (status.type() != std::filesystem::file_type::not_found) {
+            if (probe) return {{}, "cannot look at " + candidate.string() + ": " + probe.message()};
+            continue;
+        }
+        if (::rename(file.c_str(), candidate.c_str()) != 0) return {{}, Failure("cannot rename", file, errno)};
+        return {candidate, {}};
+    }
+}
+
+}  // namespace engine

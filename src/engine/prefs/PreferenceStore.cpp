@@ -1,0 +1,111 @@
+#include "engine/prefs/PreferenceStore.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/DurableFile.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kLogPrefix = "preferences: ";
+
+std::filesystem::path FromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::filesystem::path(value) : std::filesystem::path();
+}
+
+}  // namespace
+
+std::filesystem::path PreferenceStore::DefaultDirectory() {
+    // A relative XDG_DATA_HOME is to be ignored, like an unset one.
+    const std::filesystem::path dataHome = FromEnvironment("XDG_DATA_HOME");
+    if (dataHome.is_absolute()) return dataHome / "kurokumo";
+    return FromEnvironment("HOME") / ".local" / "share" / "kurokumo";
+}
+
+PreferenceStore::PreferenceStore(std::filesystem::path directory)
+    : file_(std::move(directory) / kFileName) {
+    Load();
+}
+
+PreferenceStore::~PreferenceStore() {
+    if (auto error = Save()) Log::Error(std::string(kLogPrefix) + *error);
+}
+
+void PreferenceStore::Load() {
+    FileRead read = ReadWholeFile(file_);
+    if (read.missing) return;
+    ParsedPreferenceFile parsed = ParsePreferenceFile(read.contents);
+    values_ = std::move(parsed.values);
+    const std::string& problem = read.error.empty() ? parsed.problem : read.error;
+    if (problem.empty()) return;
+
+    const SetAsideResult aside = SetAside(file_);
+    const std::string kept = aside.error.empty() ? "kept as " + aside.keptAs.string()
+                                                 : "could not be set aside (" + aside.error + ")";
+    Log::Warning(std::string(kLogPrefix) + file_.string() + " is damaged (" + problem + "); " + kept +
+                 "; " + std::to_string(values_.size()) + " entries recovered");
+    // The recovered entries now live only in memory.
+    unsaved_ = true;
+}
+
+template <class T>
+T PreferenceStore::Get(std::string_view key, T defaultValue) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return defaultValue;
+    const T* held = std::get_if<T>(&found->second);
+    return held ? *held : defaultValue;
+}
+
+int PreferenceStore::GetInt(std::string_view key, int defaultValue) const { return Get(key, defaultValue); }
+
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
+    return Get(key, defaultValue);
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    return Get(key, std::string(defaultValue));
+}
+
+void PreferenceStore::Set(std::string_view key, PreferenceValue value) {
+    if (!CanStore(key, value)) {
+        Log::Error(std::string(kLogPrefix) + "refused a write: keys and texts must be UTF-8, floats finite");
+        return;
+    }
+    values_.insert_or_assign(std::string(key), std::move(value));
+    unsaved_ = true;
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) { Set(key, value); }
+
+void PreferenceStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const { return values_.contains(key); }
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return;
+    values_.erase(found);
+    unsaved_ = true;
+}
+
+void PreferenceStore::DeleteAll() {
+    if (values_.empty()) return;
+    values_.clear();
+    unsaved_ = true;
+}
+
+std::optional<std::string> PreferenceStore::Save() {
+    if (!unsaved_) return std::nullopt;
+    if (auto error = WriteFileDurably(file_, FormatPreferenceFile(values_))) return error;
+    unsaved_ = false;
+    return std::nullopt;
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// The persistent key-value store: int, float and string values under UTF-8 keys, kept in one
+// JSON file in a data directory. Writes are visible at once and become durable at Save() and
+// when the store is destroyed.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/prefs/PreferenceFile.h"
+
+namespace engine {
+
+class PreferenceStore {
+public:
+    static constexpr std::string_view kFileName = "preferences.json";
+
+    // $XDG_DATA_HOME/kurokumo, else ~/.local/share/kurokumo.
+    static std::filesystem::path DefaultDirectory();
+
+    // Reads the file in `directory` if there is one. A damaged or unreadable file is set aside
+    // (renamed beside itself) with one warning, and the entries that could be read are kept.
+    explicit PreferenceStore(std::filesystem::path directory);
+    ~PreferenceStore();  // saves pending writes
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // A missing key, or one that holds another type, reads as the default.
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+
+    // A key or text that is not valid UTF-8, or a float that is not finite, is refused with an
+    // error line.
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Makes every write so far durable. Returns what failed; the writes stay pending then.
+    std::optional<std::string> Save();
+
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    void Load();
+    template <class T>
+    T Get(std::string_view key, T defaultValue) const;
+    void Set(std::string_view key, PreferenceValue value);
+
+    std::filesystem::path file_;
+    PreferenceValues values_;
+    bool unsaved_ = false;
+};
+
+}  // namespace engine
