@@ -1,0 +1,48 @@
+#pragma once
+// Private: the Bullet objects behind one PhysicsWorld, with our own rule for which pairs of
+// bodies meet (layers, triggers, what moves).
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <memory>
+
+#include "engine/core/Layers.h"
+
+namespace engine {
+
+struct PhysicsBody;
+
+class BulletWorld {
+public:
+    BulletWorld();
+    ~BulletWorld();
+    BulletWorld(const BulletWorld&) = delete;
+    BulletWorld& operator=(const BulletWorld&) = delete;
+
+    btDiscreteDynamicsWorld& world() { return *world_; }
+    btCollisionDispatcher& dispatcher();
+
+    static PhysicsBody* BodyOf(const btCollisionObject* object);
+
+    void IgnoreLayers(int a, int b, bool ignore);
+    bool LayersIgnored(int a, int b) const;
+    // The layers whose colliders touch colliders on `layer`.
+    LayerMask LayersMeeting(int layer) const;
+    // Static against static never meets; solid pairs need a dynamic body; trigger pairs need a
+    // body that moves (a Rigidbody, a collider riding one, or a controller).
+    bool Meet(const PhysicsBody& a, const PhysicsBody& b) const;
+
+private:
+    class PairFilter;
+    class Dispatcher;
+
+    std::array<LayerMask, kLayerCount> meeting_;
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<Dispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<PairFilter> filter_;
+};
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+#include "engine/physics/Queries.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/BulletWorld.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsBody.h"
+
+namespace engine {
+
+namespace {
+
+// Touching the start shape counts as overlapping it.
+constexpr float kOverlapTolerance = 1e-4f;  // m
+// A ray's start is tested as a sphere this small.
+constexpr float kPointProbeRadius = 1e-4f;  // m
+
+struct OverlapProbe : btCollisionWorld::ContactResultCallback {
+    bool overlaps = false;
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (point.getDistance() <= kOverlapTolerance) overlaps = true;
+        return 0;
+    }
+};
+
+// Answers, once per body and query, whether the body overlaps the query's start shape.
+class StartOverlap {
+public:
+    StartOverlap(btCollisionWorld& world, btCollisionShape& shape, const btTransform& start) : world_(world) {
+        probe_.setCollisionShape(&shape);
+        probe_.setWorldTransform(start);
+    }
+    bool Test(const btCollisionObject* object) {
+        for (const auto& [known, overlaps] : seen_) {
+            if (known == object) return overlaps;
+        }
+        OverlapProbe probe;
+        world_.contactPairTest(&probe_, const_cast<btCollisionObject*>(object), probe);
+        seen_.emplace_back(object, probe.overlaps);
+        return probe.overlaps;
+    }
+
+private:
+    btCollisionWorld& world_;
+    btCollisionObject probe_;
+    std::vector<std::pair<const btCollisionObject*, bool>> seen_;
+};
+
+void Fill(RaycastHit& hit, const btCollisionObject* object, const btVector3& point, const btVector3& normal,
+          float distance) {
+    const PhysicsBody* body = BulletWorld::BodyOf(object);
+    hit.point = FromBullet(point);
+    hit.normal = NormalizedOrZero(FromBullet(normal));
+    hit.distance = distance;
+    hit.collider = body->collider;
+    hit.transform = &body->collider->transform();
+    hit.rigidbody = body->rigidbody;
+}
+
+class RayCallback : public btCollisionWorld::RayResultCallback {
+public:
+    RayCallback(const QueryFilter& filter, StartOverlap& start) : filter_(filter), start_(start) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return filter_.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        const btCollisionObject* object = result.m_collisionObject;
+        if (result.m_hitFraction >= m_closestHitFraction || start_.Test(object)) return m_closestHitFraction;
+        m_closestHitFraction = result.m_hitFraction;
+        m_collisionObject = object;
+        normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                    : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        return m_closestHitFraction;
+    }
+    btVector3 normal{0, 0, 0};
+
+private:
+    const QueryFilter& filter_;
+    StartOverlap& start_;
+};
+
+class SweepCallback : public btCollisionWorld::ConvexResultCallback {
+public:
+    SweepCallback(const QueryFilter& filter, StartOverlap& start) : filter_(filter), start_(start) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return filter_.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        const btCollisionObject* object = result.m_hitCollisionObject;
+        if (result.m_hitFraction >= m_closestHitFraction || start_.Test(object)) return m_closestHitFraction;
+        m_closestHitFraction = result.m_hitFraction;
+        hitObject = object;
+        point = result.m_hitPointLocal;
+        normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                    : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        return m_closestHitFraction;
+    }
+    const btCollisionObject* hitObject = nullptr;
+    btVector3 point{0, 0, 0};
+    btVector3 normal{0, 0, 0};
+
+private:
+    const QueryFilter& filter_;
+    StartOverlap& start_;
+};
+
+class OverlapCallback : public btCollisionWorld::ContactResultCallback {
+public:
+    explicit OverlapCallback(const QueryFilter& filter) : filter_(filter) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return filter_.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+        if (point.getDistance() > kOverlapTolerance) return 0;
+        // One of the two is the probe, which has no body.
+        PhysicsBody* body = BulletWorld::BodyOf(a->getCollisionObject());
+        if (!body) body = BulletWorld::BodyOf(b->getCollisionObject());
+        if (body && std::find(found.begin(), found.end(), body) == found.end()) found.push_back(body);
+        return 0;
+    }
+    std::vector<PhysicsBody*> found;
+
+private:
+    const QueryFilter& filter_;
+};
+
+}  // namespace
+
+bool QueryFilter::Accepts(const btCollisionObject* object) const {
+    const PhysicsBody* body = BulletWorld::BodyOf(object);
+    if (!body || !body->collider || body == ignore) return false;
+    if (body->IsTrigger() && !hitTriggers) return false;
+    return MaskHas(mask, body->layer());
+}
+
+bool CastRay(btCollisionWorld& world, const Vec3& origin, const Vec3& direction, float distance,
+             const QueryFilter& filter, RaycastHit& hit) {
+    btSphereShape point(kPointProbeRadius);
+    StartOverlap start(world, point, btTransform(btQuaternion::getIdentity(), ToBullet(origin)));
+    RayCallback callback(filter, start);
+    const btVector3 from = ToBullet(origin);
+    const btVector3 to = ToBullet(origin + direction * distance);
+    world.rayTest(from, to, callback);
+    if (!callback.hasHit()) return false;
+    const float fraction = callback.m_closestHitFraction;
+    Fill(hit, callback.m_collisionObject, from.lerp(to, fraction), callback.normal, fraction * distance);
+    return true;
+}
+
+bool CastConvex(btCollisionWorld& world, const btConvexShape& shape, const btTransform& start,
+                const Vec3& direction, float distance, const QueryFilter& filter, RaycastHit& hit) {
+    StartOverlap overlap(world, const_cast<btConvexShape&>(shape), start);
+    SweepCallback callback(filter, overlap);
+    btTransform end = start;
+    end.setOrigin(start.getOrigin() + ToBullet(direction * distance));
+    world.convexSweepTest(&shape, start, end, callback, 0.0f);
+    if (!callback.hitObject) return false;
+    Fill(hit, callback.hitObject, callback.point, callback.normal, callback.m_closestHitFraction * distance);
+    return true;
+}
+
+std::vector<PhysicsBody*> Overlapping(btCollisionWorld& world, btCollisionShape& shape, const btTransform& pose,
+                                      const QueryFilter& filter) {
+    btCollisionObject probe;
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(pose);
+    OverlapCallback callback(filter);
+    world.contactTest(&probe, callback);
+    std::sort(callback.found.begin(), callback.found.end(),
+              [](const PhysicsBody* a, const PhysicsBody* b) { return a->id < b->id; });
+    return callback.found;
+}
+
+}  // namespace engine

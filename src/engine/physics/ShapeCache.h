@@ -1,0 +1,31 @@
+#pragma once
+// Private: one Bullet shape per distinct geometry, shared by every body that has it and freed
+// with the last of them.
+#include <btBulletCollisionCommon.h>
+
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "engine/physics/ColliderShape.h"
+
+namespace engine {
+
+class ShapeCache {
+public:
+    ShapeCache();
+    // `scaled` is a collider's shape with its scale applied; its centre plays no part.
+    std::shared_ptr<btCollisionShape> Get(const ColliderShape& scaled);
+    // The shape of a rigid body that has no collider.
+    std::shared_ptr<btCollisionShape> Empty() const { return empty_; }
+    std::size_t size() const;
+
+private:
+    using Key = std::tuple<int, float, float, float, float, float, int>;
+    static std::unique_ptr<btCollisionShape> Build(const ColliderShape& scaled);
+
+    std::map<Key, std::weak_ptr<btCollisionShape>> shapes_;
+    std::shared_ptr<btCollisionShape> empty_;
+};
+
+}  // namespace engine
