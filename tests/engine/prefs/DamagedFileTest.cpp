@@ -11,6 +11,8 @@
 namespace engine {
 namespace {
 
+using namespace std::string_literals;
+
 using testing::TempDirectory;
 
 struct DamageCase {
@@ -51,7 +53,7 @@ const PreferenceValues kLevelAndVolume{{"level", 3}, {"FxValue", 0.5f}};
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedFileTest,
     ::testing::Values(
-        DamageCase{"garbage", std::string("\x00\xFF{{garbage", 11), {}},
+        DamageCase{"garbage", "\x00\xFF{{garbage"s, {}},
         DamageCase{"empty", "", {}},
         DamageCase{"not_an_object", R"([{"level": 3}])", {}},
         DamageCase{"cut_inside_a_text", R"({"level": 3, "FxValue": 0.5, "name": "shi)", kLevelAndVolume},

@@ -10,6 +10,8 @@
 namespace engine {
 namespace {
 
+using namespace std::string_literals;
+
 TEST(PreferenceFile, NumbersTakeTheirTypeFromHowTheyAreWritten) {
     const ParsedPreferenceFile parsed =
         ParsePreferenceFile(R"({"a": 3, "b": 3.0, "c": 1e2, "d": -0, "e": 2147483647, "f": "3"})");
@@ -31,8 +33,8 @@ TEST(PreferenceFile, FormattedValuesReadBackExactly) {
         {"largest", std::numeric_limits<float>::max()},
         {"tiniest", std::numeric_limits<float>::denorm_min()},
         {"negative zero", -0.0f},
-        {"text", std::string("quote \" backslash \\ newline \n nul \0 end", 41)},
-        {std::string("\xE5\xBF\x8D \xF4\x8F\xBF\xBF", 8), std::string()},
+        {"text", "quote \" backslash \\ newline \n nul \0 end"s},
+        {"\xE5\xBF\x8D \xF4\x8F\xBF\xBF"s, std::string()},
     };
     const ParsedPreferenceFile parsed = ParsePreferenceFile(FormatPreferenceFile(values));
     EXPECT_EQ(parsed.problem, "");
@@ -65,7 +67,7 @@ TEST(Utf8, AcceptsWellFormedTextOnly) {
     };
     const Case cases[] = {
         {"plain ascii", true},
-        {std::string("nul \0 inside", 12), true},
+        {"nul \0 inside"s, true},
         {"\xC2\xA9 \xE5\xBF\x8D \xF0\x9F\x90\xB1 \xF4\x8F\xBF\xBF", true},
         {"\xC0\xAF", false},          // overlong '/'
         {"\xE0\x80\xAF", false},      // overlong '/'

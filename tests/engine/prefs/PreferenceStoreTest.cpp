@@ -12,6 +12,8 @@
 namespace engine {
 namespace {
 
+using namespace std::string_literals;
+
 using testing::TempDirectory;
 
 class PreferenceStoreTest : public ::testing::Test {
@@ -94,7 +96,7 @@ TEST_F(PreferenceStoreTest, UnsavedWritesAndDeletesBecomeDurableWhenTheStoreClos
 }
 
 TEST_F(PreferenceStoreTest, KeysAreTextNeverPaths) {
-    const std::string keys[] = {"../escape", "/etc/passwd", "a/b\\c", "", std::string("nul\0inside", 10),
+    const std::string keys[] = {"../escape", "/etc/passwd", "a/b\\c", "", "nul\0inside"s,
                                 "\xF0\x9F\x90\xB1 cat"};
     {
         PreferenceStore store(directory.path());
