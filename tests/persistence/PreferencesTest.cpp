@@ -3,6 +3,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -16,6 +17,22 @@ namespace {
 
 using engine::PreferenceStore;
 using engine::PreferenceValues;
+
+struct Progress {
+    int level, levelUnlock, score, rateUs, swordSelected, sword1Unlock, sword2Unlock, control;
+    bool operator==(const Progress&) const = default;
+};
+
+void PrintTo(const Progress& p, std::ostream* out) {
+    *out << "level " << p.level << ", levelUnlock " << p.levelUnlock << ", score " << p.score << ", rateUs "
+         << p.rateUs << ", swordSelected " << p.swordSelected << ", sword1Unlock " << p.sword1Unlock
+         << ", sword2Unlock " << p.sword2Unlock << ", control " << p.control;
+}
+
+Progress ProgressOf(const Preferences& p) {
+    return {p.Level(),        p.LevelUnlock(),  p.Score(),        p.RateUs(),
+            p.SwordSelected(), p.Sword1Unlock(), p.Sword2Unlock(), p.Control()};
+}
 
 // A data directory and the record over it; Restart() ends the process's view and opens it again.
 class PreferencesTest : public ::testing::Test {
@@ -42,15 +59,10 @@ protected:
 };
 
 TEST_F(PreferencesTest, FirstRunStartsAtTheBeginning) {
-    EXPECT_EQ(preferences->Level(), 1);
-    EXPECT_EQ(preferences->LevelUnlock(), 1);
-    EXPECT_EQ(preferences->Score(), 0);
-    EXPECT_EQ(preferences->RateUs(), 1);
-    EXPECT_EQ(preferences->SwordSelected(), 1);
-    EXPECT_EQ(preferences->Sword1Unlock(), 0);
-    EXPECT_EQ(preferences->Sword2Unlock(), 0);
+    EXPECT_EQ(ProgressOf(*preferences), (Progress{.level = 1, .levelUnlock = 1, .score = 0, .rateUs = 1,
+                                                  .swordSelected = 1, .sword1Unlock = 0, .sword2Unlock = 0,
+                                                  .control = 1}));
     EXPECT_EQ(preferences->SortPanelUnlock(), 0);
-    EXPECT_EQ(preferences->Control(), 1);
 }
 
 TEST_F(PreferencesTest, SettingAnyPropertyFlushesAllEightProgressKeys) {
@@ -109,14 +121,9 @@ TEST_F(PreferencesTest, AnEarlierRunsValuesReadTheSameWayAndControlSurvivesEvery
     directory.Write("preferences.json", engine::testing::TempDirectory::ReadFile(
                                            std::filesystem::path(KUROKUMO_TEST_DIR) / "earlier-run.json"));
     Restart();
-    EXPECT_EQ(preferences->Level(), 4);
-    EXPECT_EQ(preferences->LevelUnlock(), 6);
-    EXPECT_EQ(preferences->Score(), 2500);
-    EXPECT_EQ(preferences->RateUs(), 9);
-    EXPECT_EQ(preferences->SwordSelected(), 3);
-    EXPECT_EQ(preferences->Sword1Unlock(), 1);
-    EXPECT_EQ(preferences->Sword2Unlock(), 0);
-    EXPECT_EQ(preferences->Control(), 7);
+    EXPECT_EQ(ProgressOf(*preferences), (Progress{.level = 4, .levelUnlock = 6, .score = 2500, .rateUs = 9,
+                                                  .swordSelected = 3, .sword1Unlock = 1, .sword2Unlock = 0,
+                                                  .control = 7}));
     EXPECT_EQ(Read(*store, keys::kDifficultyForOptions), 3);
     EXPECT_EQ(Read(*store, keys::kDifficultyForPlayer), 3);
     EXPECT_EQ(Read(*store, keys::kMusicValue), 0.75f);
