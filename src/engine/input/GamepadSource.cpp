@@ -54,16 +54,17 @@ const ButtonBinding kButtonMap[] = {
 
 float Normalised(Sint16 raw) { return std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f); }
 
-// Radial, and rescaled so that leaving the dead zone starts from 0 rather than jumping.
-Stick ApplyDeadZone(float x, float downY, float deadZone) {
-    const float length = std::hypot(x, downY);
-    if (length <= deadZone) return {};
-    const float scale = (std::min(length, 1.0f) - deadZone) / (1.0f - deadZone) / length;
-    return {std::clamp(x * scale, -1.0f, 1.0f), std::clamp(-downY * scale, -1.0f, 1.0f)};
+// Per axis, so that pushing a stick sideways leaves no forward residue; rescaled so that leaving
+// the dead zone starts from 0 rather than jumping.
+float ApplyDeadZone(float value, float deadZone) {
+    const float magnitude = std::fabs(value);
+    if (magnitude <= deadZone) return 0.0f;
+    return std::copysign((std::min(magnitude, 1.0f) - deadZone) / (1.0f - deadZone), value);
 }
 
-float ApplyDeadZone(float pull, float deadZone) {
-    return pull <= deadZone ? 0.0f : (std::min(pull, 1.0f) - deadZone) / (1.0f - deadZone);
+Stick ReadStick(const std::array<float, SDL_CONTROLLER_AXIS_MAX>& axes, SDL_GameControllerAxis x,
+                SDL_GameControllerAxis downY, float deadZone) {
+    return {ApplyDeadZone(axes[x], deadZone), -ApplyDeadZone(axes[downY], deadZone)};
 }
 
 }  // namespace
@@ -137,7 +138,7 @@ void GamepadSource::Remove(std::int32_t instance) {
 }
 
 void GamepadSource::UpdateMove(Pad& pad) const {
-    pad.move = ApplyDeadZone(pad.axes[SDL_CONTROLLER_AXIS_LEFTX], pad.axes[SDL_CONTROLLER_AXIS_LEFTY], stickDeadZone);
+    pad.move = ReadStick(pad.axes, SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY, stickDeadZone);
     // Two thresholds, so a stick resting near one cannot chatter into false double taps.
     const auto follow = [&](KeyCode key, float deflection) {
         if (deflection > stickKeyPress) pad.live.Press(key);
@@ -154,7 +155,7 @@ InputFrame GamepadSource::TakeFrame(float frameSeconds) {
     InputFrame frame;
     for (auto& [instance, pad] : pads_) {
         const auto& axes = pad->axes;
-        const Stick look = ApplyDeadZone(axes[SDL_CONTROLLER_AXIS_RIGHTX], axes[SDL_CONTROLLER_AXIS_RIGHTY], stickDeadZone);
+        const Stick look = ReadStick(axes, SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY, stickDeadZone);
         const float zoom = ApplyDeadZone(axes[SDL_CONTROLLER_AXIS_TRIGGERRIGHT], triggerDeadZone) -
                            ApplyDeadZone(axes[SDL_CONTROLLER_AXIS_TRIGGERLEFT], triggerDeadZone);
         pad->live.SetAxis(kHorizontal, pad->move.x);
