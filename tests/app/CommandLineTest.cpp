@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace app {
+namespace {
+
+TEST(CommandLine, ReadsEveryOption) {
+    const ParseResult parsed = ParseCommandLine({"--headless", "--frames", "30", "--seed", "4294967295"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_TRUE(parsed.options.headless);
+    EXPECT_EQ(parsed.options.frames, 30);
+    EXPECT_EQ(parsed.options.seed, 4294967295u);
+    EXPECT_FALSE(parsed.options.help);
+    EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
+    EXPECT_FALSE(ParseCommandLine({}).options.frames.has_value());
+}
+
+TEST(CommandLine, BadArgumentsGiveOneClearLine) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--fly"}, "unknown argument '--fly' (try --help)"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "0"}, "--frames needs a whole number of at least 1, not '0'"},
+        {{"--frames", "12x"}, "--frames needs a whole number of at least 1, not '12x'"},
+        {{"--frames", "-3"}, "--frames needs a whole number of at least 1, not '-3'"},
+        {{"--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
+        {{"--seed", ""}, "--seed needs a whole number from 0 to 4294967295, not ''"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error);
+}
+
+}  // namespace
+}  // namespace app
