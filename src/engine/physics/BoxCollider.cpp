@@ -2,12 +2,6 @@
 
 namespace engine {
 
-ColliderShape BoxCollider::shape() const {
-    ColliderShape box;
-    box.kind = ColliderShape::Kind::Box;
-    box.center = center;
-    box.halfExtents = glm::abs(size) * 0.5f;
-    return box;
-}
+ColliderShape BoxCollider::shape() const { return ColliderShape::Box(center, size); }
 
 }  // namespace engine

@@ -14,15 +14,7 @@ constexpr int kSlideIterations = 4;
 constexpr float kDegreesToRadians = 3.14159265f / 180.0f;
 }  // namespace
 
-ColliderShape CharacterController::shape() const {
-    ColliderShape capsule;
-    capsule.kind = ColliderShape::Kind::Capsule;
-    capsule.center = center;
-    capsule.radius = std::abs(radius);
-    capsule.height = std::abs(height);
-    capsule.direction = 1;
-    return capsule;
-}
+ColliderShape CharacterController::shape() const { return ColliderShape::Capsule(center, radius, height, 1); }
 
 void CharacterController::Move(const Vec3& motion) {
     Transform& body = transform();

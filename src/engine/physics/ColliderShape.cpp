@@ -1,8 +1,35 @@
 #include "engine/physics/ColliderShape.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
+
+ColliderShape ColliderShape::Box(const Vec3& center, const Vec3& size) {
+    ColliderShape box;
+    box.kind = Kind::Box;
+    box.center = center;
+    box.halfExtents = glm::abs(size) * 0.5f;
+    return box;
+}
+
+ColliderShape ColliderShape::Sphere(const Vec3& center, float radius) {
+    ColliderShape sphere;
+    sphere.kind = Kind::Sphere;
+    sphere.center = center;
+    sphere.radius = std::abs(radius);
+    return sphere;
+}
+
+ColliderShape ColliderShape::Capsule(const Vec3& center, float radius, float height, int direction) {
+    ColliderShape capsule;
+    capsule.kind = Kind::Capsule;
+    capsule.center = center;
+    capsule.radius = std::abs(radius);
+    capsule.height = std::abs(height);
+    capsule.direction = std::clamp(direction, 0, 2);
+    return capsule;
+}
 
 ColliderShape ColliderShape::Scaled(const Vec3& scale) const {
     const Vec3 size = glm::abs(scale);

@@ -15,6 +15,11 @@ struct ColliderShape {
 
     bool operator==(const ColliderShape&) const = default;
 
+    // Negative sizes count as their magnitude; a capsule axis outside 0..2 is clamped.
+    static ColliderShape Box(const Vec3& center, const Vec3& size);
+    static ColliderShape Sphere(const Vec3& center, float radius);
+    static ColliderShape Capsule(const Vec3& center, float radius, float height, int direction);
+
     // The same shape under a lossy scale: boxes scale per axis, spheres by the largest axis,
     // capsules along their axis for the height and by the larger cross axis for the radius.
     ColliderShape Scaled(const Vec3& scale) const;

@@ -60,15 +60,32 @@ void Fill(RaycastHit& hit, const btCollisionObject* object, const btVector3& poi
     hit.rigidbody = body->rigidbody;
 }
 
-class RayCallback : public btCollisionWorld::RayResultCallback {
+// A Bullet result callback that sees only what the filter accepts and skips start overlaps.
+template <class Base>
+class FilteredCallback : public Base {
 public:
-    RayCallback(const QueryFilter& filter, StartOverlap& start) : filter_(filter), start_(start) {}
+    FilteredCallback(const QueryFilter& filter, StartOverlap* start) : filter_(filter), start_(start) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return filter_.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
+
+protected:
+    // Whether a hit at `fraction` on `object` becomes the nearest one.
+    bool Nearer(const btCollisionObject* object, btScalar fraction) {
+        return fraction < this->m_closestHitFraction && !(start_ && start_->Test(object));
+    }
+
+private:
+    const QueryFilter& filter_;
+    StartOverlap* start_;
+};
+
+class RayCallback : public FilteredCallback<btCollisionWorld::RayResultCallback> {
+public:
+    using FilteredCallback::FilteredCallback;
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         const btCollisionObject* object = result.m_collisionObject;
-        if (result.m_hitFraction >= m_closestHitFraction || start_.Test(object)) return m_closestHitFraction;
+        if (!Nearer(object, result.m_hitFraction)) return m_closestHitFraction;
         m_closestHitFraction = result.m_hitFraction;
         m_collisionObject = object;
         normal = normalInWorldSpace ? result.m_hitNormalLocal
@@ -76,21 +93,14 @@ public:
         return m_closestHitFraction;
     }
     btVector3 normal{0, 0, 0};
-
-private:
-    const QueryFilter& filter_;
-    StartOverlap& start_;
 };
 
-class SweepCallback : public btCollisionWorld::ConvexResultCallback {
+class SweepCallback : public FilteredCallback<btCollisionWorld::ConvexResultCallback> {
 public:
-    SweepCallback(const QueryFilter& filter, StartOverlap& start) : filter_(filter), start_(start) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter_.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    }
+    using FilteredCallback::FilteredCallback;
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
         const btCollisionObject* object = result.m_hitCollisionObject;
-        if (result.m_hitFraction >= m_closestHitFraction || start_.Test(object)) return m_closestHitFraction;
+        if (!Nearer(object, result.m_hitFraction)) return m_closestHitFraction;
         m_closestHitFraction = result.m_hitFraction;
         hitObject = object;
         point = result.m_hitPointLocal;
@@ -101,18 +111,11 @@ public:
     const btCollisionObject* hitObject = nullptr;
     btVector3 point{0, 0, 0};
     btVector3 normal{0, 0, 0};
-
-private:
-    const QueryFilter& filter_;
-    StartOverlap& start_;
 };
 
-class OverlapCallback : public btCollisionWorld::ContactResultCallback {
+class OverlapCallback : public FilteredCallback<btCollisionWorld::ContactResultCallback> {
 public:
-    explicit OverlapCallback(const QueryFilter& filter) : filter_(filter) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter_.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    }
+    explicit OverlapCallback(const QueryFilter& filter) : FilteredCallback(filter, nullptr) {}
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
         if (point.getDistance() > kOverlapTolerance) return 0;
@@ -123,9 +126,6 @@ public:
         return 0;
     }
     std::vector<PhysicsBody*> found;
-
-private:
-    const QueryFilter& filter_;
 };
 
 }  // namespace
@@ -141,7 +141,7 @@ bool CastRay(btCollisionWorld& world, const Vec3& origin, const Vec3& direction,
              const QueryFilter& filter, RaycastHit& hit) {
     btSphereShape point(kPointProbeRadius);
     StartOverlap start(world, point, btTransform(btQuaternion::getIdentity(), ToBullet(origin)));
-    RayCallback callback(filter, start);
+    RayCallback callback(filter, &start);
     const btVector3 from = ToBullet(origin);
     const btVector3 to = ToBullet(origin + direction * distance);
     world.rayTest(from, to, callback);
@@ -154,7 +154,7 @@ bool CastRay(btCollisionWorld& world, const Vec3& origin, const Vec3& direction,
 bool CastConvex(btCollisionWorld& world, const btConvexShape& shape, const btTransform& start,
                 const Vec3& direction, float distance, const QueryFilter& filter, RaycastHit& hit) {
     StartOverlap overlap(world, const_cast<btConvexShape&>(shape), start);
-    SweepCallback callback(filter, overlap);
+    SweepCallback callback(filter, &overlap);
     btTransform end = start;
     end.setOrigin(start.getOrigin() + ToBullet(direction * distance));
     world.convexSweepTest(&shape, start, end, callback, 0.0f);

@@ -1,15 +1,7 @@
 #include "engine/physics/SphereCollider.h"
 
-#include <cmath>
-
 namespace engine {
 
-ColliderShape SphereCollider::shape() const {
-    ColliderShape sphere;
-    sphere.kind = ColliderShape::Kind::Sphere;
-    sphere.center = center;
-    sphere.radius = std::abs(radius);
-    return sphere;
-}
+ColliderShape SphereCollider::shape() const { return ColliderShape::Sphere(center, radius); }
 
 }  // namespace engine
