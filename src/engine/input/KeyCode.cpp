@@ -51,11 +51,6 @@ const Entry* FindEntry(Match match) {
 
 }  // namespace
 
-std::string_view KeyCodeName(KeyCode key) {
-    const Entry* entry = FindEntry([key](const Entry& e) { return e.first == key; });
-    return entry ? entry->second : std::string_view{};
-}
-
 std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
     const Entry* entry = FindEntry([name](const Entry& e) { return e.second == name; });
     return entry ? std::optional(entry->first) : std::nullopt;

@@ -72,8 +72,7 @@ enum class KeyCode : int {
     LeftAlt = 308,
 };
 
-// The enumerator's own name ("W", "LeftShift", "Alpha1"); empty for a value that names no key.
-std::string_view KeyCodeName(KeyCode key);
+// By the enumerator's own name: "W", "LeftShift", "Alpha1".
 std::optional<KeyCode> KeyCodeFromName(std::string_view name);
 std::optional<KeyCode> KeyCodeFromValue(int value);
 
