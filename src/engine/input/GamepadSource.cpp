@@ -11,25 +11,12 @@
 #include "engine/input/InputNames.h"
 
 namespace engine {
-
 namespace {
 
 struct Stick {
     float x = 0.0f;
     float y = 0.0f;  // up is positive
 };
-
-}  // namespace
-
-struct GamepadSource::Pad {
-    SDL_GameController* handle = nullptr;  // null for a pad known only from its events
-    std::array<float, SDL_CONTROLLER_AXIS_MAX> axes{};  // raw, in [-1, 1]
-    Stick move;  // the left stick past its dead zone
-    InputFrame live;
-    bool removed = false;  // its releases are reported once more, then it is dropped
-};
-
-namespace {
 
 struct ButtonBinding {
     SDL_GameControllerButton button;
@@ -68,6 +55,14 @@ Stick ReadStick(const std::array<float, SDL_CONTROLLER_AXIS_MAX>& axes, SDL_Game
 }
 
 }  // namespace
+
+struct GamepadSource::Pad {
+    SDL_GameController* handle = nullptr;  // null for a pad known only from its events
+    std::array<float, SDL_CONTROLLER_AXIS_MAX> axes{};  // raw, in [-1, 1]
+    Stick move;  // the left stick past its dead zone
+    InputFrame live;
+    bool removed = false;  // its releases are reported once more, then it is dropped
+};
 
 GamepadSource::GamepadSource() = default;
 
