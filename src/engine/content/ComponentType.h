@@ -1,0 +1,40 @@
+#pragma once
+// A component class as content files know it: its name, how to add one to an object, and the
+// fields a file may set.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/content/FieldBinder.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+class ComponentType {
+public:
+    using Adder = std::function<Component&(GameObject&)>;
+    // `sample` is a default-built instance, asked what it is when a reference wants a component.
+    ComponentType(std::string name, Adder add, std::unique_ptr<Component> sample);
+    ~ComponentType();
+    ComponentType(const ComponentType&) = delete;
+    ComponentType& operator=(const ComponentType&) = delete;
+
+    const std::string& name() const { return name_; }
+    Component& AddTo(GameObject& object) const { return add_(object); }
+    bool Satisfies(bool (*accepts)(const Component&)) const { return accepts(*sample_); }
+
+    void AddField(std::string name, std::unique_ptr<FieldBinder> binder);
+    const FieldBinder* FindField(std::string_view name) const;
+
+private:
+    std::string name_;
+    Adder add_;
+    std::unique_ptr<Component> sample_;
+    std::map<std::string, std::unique_ptr<FieldBinder>, std::less<>> fields_;
+};
+
+}  // namespace engine

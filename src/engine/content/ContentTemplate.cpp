@@ -1,0 +1,16 @@
+#include "engine/content/ContentTemplate.h"
+
+#include "engine/content/TreeBuilder.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+GameObject& ContentTemplate::Build(Scene& scene) const {
+    Scene::BuildBatch batch(scene);
+    TreeBuilder builder(scene);
+    GameObject& root = builder.Create(*root_);
+    builder.Bind();
+    return root;
+}
+
+}  // namespace engine
