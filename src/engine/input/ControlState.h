@@ -23,7 +23,6 @@ struct ControlState {
         wentDown = wentDown || other.wentDown;
         wentUp = wentUp || other.wentUp;
     }
-    bool idle() const { return !held && !wentDown && !wentUp; }
 };
 
 }  // namespace engine
