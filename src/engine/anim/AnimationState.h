@@ -17,7 +17,9 @@ public:
     explicit AnimationState(std::shared_ptr<const Clip> clip);
 
     float time = 0.0f;   // s into the clip
-    float speed = 1.0f;  // factor on time; negative plays backwards
+    // Factor on time; negative plays backwards (a Once or ClampForever state then starts from its
+    // end: SetNormalizedTime(1)).
+    float speed = 1.0f;
     WrapMode wrapMode;   // starts as the clip's own
     float weight = 0.0f; // share of the pose, 0..1
     bool enabled = false;  // playing
