@@ -20,32 +20,45 @@ void CharacterController::Move(const Vec3& motion) {
     Transform& body = transform();
     const Vec3 origin = body.position();
     const float dt = time().deltaTime;
-    grounded_ = false;
     if (!world()) {
         body.SetPosition(origin + motion);
+        grounded_ = false;
         velocity_ = dt > 0.0f ? motion / dt : Vec3(0.0f);
         return;
     }
+    world()->SyncController(*this);
     const Vec3 start = origin + body.rotation() * (center * body.lossyScale());
-    Vec3 position = start;
-    const Vec3 level(motion.x, 0.0f, motion.z);
-    // Rise by the step height first, walk, then come down again: small steps are climbed.
-    const float climb = stepOffset > 0.0f && glm::length(level) > 1e-6f && motion.y <= 0.0f
-                            ? Reach(position, kUp, stepOffset, nullptr)
-                            : 0.0f;
-    position += kUp * climb;
-    position = Slide(position, level, true);
-    if (motion.y > 0.0f) position = Slide(position, kUp * motion.y, false);
-    const float fall = climb + std::max(-motion.y, 0.0f);
-    if (fall > 0.0f) {
-        Vec3 normal(0.0f);
-        const float dropped = Reach(position, -kUp, fall, &normal);
-        position -= kUp * dropped;
-        grounded_ = dropped < fall && normal.y >= std::cos(slopeLimit * kDegreesToRadians);
+    const bool walking = glm::length(Vec3(motion.x, 0.0f, motion.z)) > 1e-6f && motion.y <= 0.0f;
+    Outcome outcome = Attempt(start, motion, walking ? stepOffset : 0.0f);
+    // Rising is only right when what it came down on is within step height of its feet.
+    const float feet = start.y - shape().Scaled(body.lossyScale()).height * 0.5f;
+    const bool tooTall = !outcome.landed || outcome.landedAt - feet > stepOffset;
+    if (walking && !outcome.grounded && outcome.position.y > start.y + 1e-4f && tooTall) {
+        outcome = Attempt(start, motion, 0.0f);
     }
-    body.SetPosition(origin + (position - start));
-    velocity_ = dt > 0.0f ? (position - start) / dt : Vec3(0.0f);
-    world()->PlaceController(*this);
+    grounded_ = outcome.grounded;
+    body.SetPosition(origin + (outcome.position - start));
+    velocity_ = dt > 0.0f ? (outcome.position - start) / dt : Vec3(0.0f);
+    world()->SyncController(*this);
+}
+
+CharacterController::Outcome CharacterController::Attempt(const Vec3& start, const Vec3& motion, float climb) const {
+    Outcome outcome;
+    // Rise by the step height first, walk, then come down again: small steps are climbed.
+    const float rise = climb > 0.0f ? Reach(start, kUp, climb, nullptr) : 0.0f;
+    Vec3 position = Slide(start + kUp * rise, Vec3(motion.x, 0.0f, motion.z), true);
+    if (motion.y > 0.0f) position = Slide(position, kUp * motion.y, false);
+    const float fall = rise + std::max(-motion.y, 0.0f);
+    if (fall > 0.0f) {
+        RaycastHit ground;
+        const float dropped = Reach(position, -kUp, fall, &ground);
+        position -= kUp * dropped;
+        outcome.landed = ground.collider != nullptr;
+        outcome.landedAt = ground.point.y;
+        outcome.grounded = outcome.landed && ground.normal.y >= std::cos(slopeLimit * kDegreesToRadians);
+    }
+    outcome.position = position;
+    return outcome;
 }
 
 Vec3 CharacterController::Slide(Vec3 position, Vec3 motion, bool keepLevel) const {
@@ -70,11 +83,11 @@ Vec3 CharacterController::Slide(Vec3 position, Vec3 motion, bool keepLevel) cons
     return position;
 }
 
-float CharacterController::Reach(const Vec3& position, const Vec3& direction, float distance, Vec3* normal) const {
-    RaycastHit hit;
-    if (!world()->SweepController(*this, position, direction, distance + skinWidth, hit)) return distance;
-    if (normal) *normal = hit.normal;
-    return std::clamp(hit.distance - skinWidth, 0.0f, distance);
+float CharacterController::Reach(const Vec3& position, const Vec3& direction, float distance, RaycastHit* hit) const {
+    RaycastHit found;
+    if (!world()->SweepController(*this, position, direction, distance + skinWidth, found)) return distance;
+    if (hit) *hit = found;
+    return std::clamp(found.distance - skinWidth, 0.0f, distance);
 }
 
 }  // namespace engine

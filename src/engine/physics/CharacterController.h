@@ -3,6 +3,7 @@
 // climbs steps up to stepOffset and knows whether it ended on walkable ground. Dynamic bodies
 // bump into it; it is never pushed.
 #include "engine/physics/Collider.h"
+#include "engine/physics/RaycastHit.h"
 
 namespace engine {
 
@@ -24,8 +25,16 @@ public:
     Vec3 velocity() const { return velocity_; }
 
 private:
+    struct Outcome {
+        Vec3 position{0.0f};
+        bool grounded = false;
+        float landedAt = 0.0f;  // m, height of the point it came down on (if any)
+        bool landed = false;
+    };
+    // One try at the move from `start` (the capsule's centre), first rising by up to `climb`.
+    Outcome Attempt(const Vec3& start, const Vec3& motion, float climb) const;
     Vec3 Slide(Vec3 position, Vec3 motion, bool keepLevel) const;
-    float Reach(const Vec3& position, const Vec3& direction, float distance, Vec3* normal) const;
+    float Reach(const Vec3& position, const Vec3& direction, float distance, RaycastHit* hit) const;
 
     bool grounded_ = false;
     Vec3 velocity_{0.0f};

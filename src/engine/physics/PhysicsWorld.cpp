@@ -611,10 +611,11 @@ bool PhysicsWorld::SweepController(const CharacterController& controller, const 
     return CastConvex(impl_->bullet.world(), capsule, ToBullet(from, kIdentity), direction, distance, filter, hit);
 }
 
-void PhysicsWorld::PlaceController(CharacterController& controller) {
+void PhysicsWorld::SyncController(CharacterController& controller) {
     PhysicsBody* body = controller.body_;
     if (!body) return;
     body->lastPose = ReadPose(controller.transform());
+    if (!(ScaledShapeOf(*body) == body->builtShape)) impl_->Build(*body);
     impl_->Place(*body, body->lastPose);
 }
 

@@ -54,7 +54,8 @@ public:
     // A controller's own sweep and move.
     bool SweepController(const CharacterController& controller, const Vec3& from, const Vec3& direction,
                          float distance, RaycastHit& hit) const;
-    void PlaceController(CharacterController& controller);
+    // Brings the controller's capsule up to date with its fields and transform.
+    void SyncController(CharacterController& controller);
 
     class Impl;
 
