@@ -50,6 +50,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 result.error = "--seed needs a whole number from 0 to 4294967295, not '" + *text + "'";
                 return result;
             }
+        } else if (argument == "--input" || argument == "--data-dir") {
+            const std::string* text = value();
+            if (!text) return result;
+            if (text->empty()) {
+                result.error = argument + " needs a path";
+                return result;
+            }
+            (argument == "--input" ? options.inputFile : options.dataDir) = *text;
         } else {
             result.error = "unknown argument '" + argument + "' (try --help)";
             return result;
@@ -63,6 +71,8 @@ std::string UsageText() {
            "  --headless     run without a window, sound or real time\n"
            "  --frames N     stop after N rendered frames\n"
            "  --seed N       seed of the random source (default 0)\n"
+           "  --input FILE   play a scripted input timeline (see docs/input.md)\n"
+           "  --data-dir DIR keep progress and settings in DIR\n"
            "  --help         show this text\n";
 }
 

@@ -12,6 +12,8 @@ struct CommandLine {
     bool help = false;
     std::optional<long> frames;  // stop after this many rendered frames
     std::uint32_t seed = 0;
+    std::optional<std::string> inputFile;  // scripted input timeline
+    std::optional<std::string> dataDir;    // where progress and settings are kept
 };
 
 struct ParseResult {

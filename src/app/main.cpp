@@ -7,6 +7,10 @@
 #include "app/Sandbox.h"
 #include "engine/core/Engine.h"
 #include "engine/core/StateHash.h"
+#include "engine/input/Input.h"
+#include "engine/input/TimelineParser.h"
+#include "engine/input/TimelineSource.h"
+#include "persistence/Preferences.h"
 
 namespace {
 
@@ -15,6 +19,14 @@ constexpr long kDefaultHeadlessFrames = 600;
 
 int RunHeadless(const app::CommandLine& options) {
     engine::Engine engine(options.seed);
+    if (options.inputFile) {
+        engine::TimelineParse timeline = engine::LoadTimeline(*options.inputFile);
+        if (!timeline.error.empty()) {
+            std::fprintf(stderr, "kurokumo: %s\n", timeline.error.c_str());
+            return 2;
+        }
+        engine.Service<engine::Input>().AddSource<engine::TimelineSource>(std::move(timeline.steps));
+    }
     engine.scenes().Register(app::kSandboxScene, app::BuildSandbox);
     if (auto error = engine.scenes().LoadNow(app::kSandboxScene)) {
         std::fprintf(stderr, "kurokumo: %s\n", error->c_str());
@@ -43,6 +55,7 @@ int main(int argc, char** argv) {
         std::fputs(app::UsageText().c_str(), stdout);
         return 0;
     }
+    if (parsed.options.dataDir) persistence::Preferences::UseDataDirectory(*parsed.options.dataDir);
     if (!parsed.options.headless) {
         std::fprintf(stderr, "kurokumo: this build runs only with --headless\n");
         return 2;

@@ -14,6 +14,9 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_FALSE(parsed.options.help);
     EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
     EXPECT_FALSE(ParseCommandLine({}).options.frames.has_value());
+    const CommandLine paths = ParseCommandLine({"--input", "run.json", "--data-dir", "/tmp/k"}).options;
+    EXPECT_EQ(paths.inputFile, "run.json");
+    EXPECT_EQ(paths.dataDir, "/tmp/k");
 }
 
 TEST(CommandLine, BadArgumentsGiveOneClearLine) {
@@ -29,6 +32,8 @@ TEST(CommandLine, BadArgumentsGiveOneClearLine) {
         {{"--frames", "-3"}, "--frames needs a whole number of at least 1, not '-3'"},
         {{"--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
         {{"--seed", ""}, "--seed needs a whole number from 0 to 4294967295, not ''"},
+        {{"--input"}, "--input needs a value"},
+        {{"--data-dir", ""}, "--data-dir needs a path"},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error);
 }
