@@ -13,10 +13,12 @@
 namespace {
 
 constexpr int kBones = 20;
-constexpr int kKeys = 30;  // per track, as a one-second motion at 30 frames a second would have
+constexpr int kKeys = 30;        // per track, as a one-second motion at 30 frames a second would have
 constexpr float kLength = 1.0f;  // s
 
-std::string BoneName(int index) { return "bone" + std::to_string(index); }
+std::string BoneName(int index) {
+    return "bone" + std::to_string(index);
+}
 
 std::shared_ptr<const engine::Clip> MakeClip(const std::string& name, float swing) {
     std::vector<engine::BoneTrack> tracks;
@@ -27,7 +29,8 @@ std::shared_ptr<const engine::Clip> MakeClip(const std::string& name, float swin
             const float time = kLength * static_cast<float>(key) / (kKeys - 1);
             const float angle = swing * std::sin(6.2832f * time + static_cast<float>(bone));
             rotations.push_back({time, engine::EulerToQuat({angle, angle * 0.5f, 0.0f})});
-            if (bone == 0) positions.push_back({time, engine::Vec3(0.0f, 1.0f + 0.05f * angle / swing, 0.0f)});
+            if (bone == 0)
+                positions.push_back({time, engine::Vec3(0.0f, 1.0f + 0.05f * angle / swing, 0.0f)});
         }
         tracks.emplace_back(BoneName(bone), std::move(rotations), std::move(positions));
     }
@@ -38,7 +41,8 @@ void BM_SampleClip(benchmark::State& state) {
     const auto clip = MakeClip("walk", 30.0f);
     float time = 0.0f;
     for (auto _ : state) {
-        for (const engine::BoneTrack& track : clip->tracks()) benchmark::DoNotOptimize(track.RotationAt(time));
+        for (const engine::BoneTrack& track : clip->tracks())
+            benchmark::DoNotOptimize(track.RotationAt(time));
         time = time + 0.0167f > kLength ? 0.0f : time + 0.0167f;
     }
     state.SetItemsProcessed(state.iterations() * kBones);
@@ -46,7 +50,8 @@ void BM_SampleClip(benchmark::State& state) {
 BENCHMARK(BM_SampleClip);
 
 // A spine of five bones with three limbs of five hanging from it.
-engine::ClipPlayer& BuildRig(engine::Scene& scene, const std::vector<std::shared_ptr<const engine::Clip>>& clips) {
+engine::ClipPlayer& BuildRig(engine::Scene& scene,
+                             const std::vector<std::shared_ptr<const engine::Clip>>& clips) {
     engine::GameObject& root = scene.CreateObject("rig");
     std::vector<engine::Transform*> bones;
     for (int index = 0; index < kBones; ++index) {
@@ -60,8 +65,8 @@ engine::ClipPlayer& BuildRig(engine::Scene& scene, const std::vector<std::shared
 
 void BM_FrameOfFadingRigs(benchmark::State& state) {
     const auto rigs = static_cast<int>(state.range(0));
-    const std::vector<std::shared_ptr<const engine::Clip>> clips{MakeClip("idle", 5.0f), MakeClip("walk", 30.0f),
-                                                                  MakeClip("jogging", 45.0f)};
+    const std::vector<std::shared_ptr<const engine::Clip>> clips{
+        MakeClip("idle", 5.0f), MakeClip("walk", 30.0f), MakeClip("jogging", 45.0f)};
     engine::Engine engine;
     std::vector<engine::ClipPlayer*> players;
     for (int i = 0; i < rigs; ++i) players.push_back(&BuildRig(engine.scene(), clips));
@@ -69,7 +74,8 @@ void BM_FrameOfFadingRigs(benchmark::State& state) {
     long frame = 0;
     for (auto _ : state) {
         if (frame % 10 == 0) {
-            for (engine::ClipPlayer* player : players) player->CrossFade(clips[(frame / 10) % 3]->name(), 0.3f);
+            for (engine::ClipPlayer* player : players)
+                player->CrossFade(clips[(frame / 10) % 3]->name(), 0.3f);
         }
         engine.Frame(1.0 / 60.0);
         ++frame;

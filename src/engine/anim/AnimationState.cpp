@@ -5,7 +5,8 @@
 
 namespace engine {
 
-AnimationState::AnimationState(std::shared_ptr<const Clip> clip) : wrapMode(clip->wrapMode()), clip_(std::move(clip)) {}
+AnimationState::AnimationState(std::shared_ptr<const Clip> clip)
+    : wrapMode(clip->wrapMode()), clip_(std::move(clip)) {}
 
 void AnimationState::Start() {
     enabled = true;

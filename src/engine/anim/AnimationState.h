@@ -13,15 +13,15 @@
 namespace engine {
 
 class AnimationState {
-public:
+  public:
     explicit AnimationState(std::shared_ptr<const Clip> clip);
 
-    float time = 0.0f;   // s into the clip
+    float time = 0.0f;  // s into the clip
     // Factor on time; negative plays backwards (a Once or ClampForever state then starts from its
     // end: SetNormalizedTime(1)).
     float speed = 1.0f;
-    WrapMode wrapMode;   // starts as the clip's own
-    float weight = 0.0f; // share of the pose, 0..1
+    WrapMode wrapMode;     // starts as the clip's own
+    float weight = 0.0f;   // share of the pose, 0..1
     bool enabled = false;  // playing
 
     const std::string& name() const { return clip_->name(); }
@@ -30,7 +30,7 @@ public:
     float normalizedTime() const { return time / length(); }
     void SetNormalizedTime(float fraction) { time = fraction * length(); }
 
-private:
+  private:
     friend class ClipPlayer;
 
     void Start();

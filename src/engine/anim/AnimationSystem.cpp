@@ -22,6 +22,8 @@ void AnimationSystem::BeforeLateUpdate() {
     }
 }
 
-void AnimationSystem::Forget(ClipPlayer& player) { std::erase(players_, &player); }
+void AnimationSystem::Forget(ClipPlayer& player) {
+    std::erase(players_, &player);
+}
 
 }  // namespace engine

@@ -3,8 +3,8 @@
 // player moves on by the frame's scaled time and writes its pose, so late-step code adds to this
 // frame's pose. At time scale 0 the clips hold still but their pose is written all the same.
 //
-//   auto clips = engine.Service<engine::AnimationSystem>().LoadClips("content/clips/ninja.json");
-//   if (!clips) return fail(clips.error);
+//   auto load = engine.Service<engine::AnimationSystem>().LoadClips("content/clips/ninja.json");
+//   if (load) player.AddClips(load.clips); else engine::Log::Error(load.error);
 #include <filesystem>
 #include <string>
 #include <unordered_map>
@@ -19,7 +19,7 @@ class ClipPlayer;
 class Engine;
 
 class AnimationSystem final : public EngineService {
-public:
+  public:
     explicit AnimationSystem(Engine& engine) : engine_(engine) {}
 
     // Reads a clip file once; later calls with the same path share its clips.
@@ -27,7 +27,7 @@ public:
 
     void BeforeLateUpdate() override;
 
-private:
+  private:
     friend class ClipPlayer;
     void Track(ClipPlayer& player) { players_.push_back(&player); }
     void Forget(ClipPlayer& player);

@@ -20,7 +20,7 @@ struct PositionKey {
 };
 
 class BoneTrack {
-public:
+  public:
     // Keys must be in strictly increasing time order.
     BoneTrack(std::string bone, std::vector<RotationKey> rotations, std::vector<PositionKey> positions = {});
 
@@ -30,7 +30,7 @@ public:
     Quat RotationAt(float time) const;
     Vec3 PositionAt(float time) const;
 
-private:
+  private:
     std::string bone_;
     std::vector<RotationKey> rotations_;
     std::vector<PositionKey> positions_;

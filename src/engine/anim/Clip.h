@@ -11,7 +11,7 @@
 namespace engine {
 
 class Clip {
-public:
+  public:
     Clip(std::string name, float length, WrapMode wrapMode, std::vector<BoneTrack> tracks);
 
     const std::string& name() const { return name_; }
@@ -19,7 +19,7 @@ public:
     WrapMode wrapMode() const { return wrapMode_; }
     const std::vector<BoneTrack>& tracks() const { return tracks_; }
 
-private:
+  private:
     std::string name_;
     float length_;
     WrapMode wrapMode_;

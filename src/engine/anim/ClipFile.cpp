@@ -20,7 +20,8 @@ struct EntryError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-void RequireOnlyKeys(const json& object, std::initializer_list<std::string_view> allowed, const std::string& where) {
+void RequireOnlyKeys(const json& object, std::initializer_list<std::string_view> allowed,
+                     const std::string& where) {
     for (const auto& [key, value] : object.items()) {
         bool known = false;
         for (std::string_view name : allowed) known = known || key == name;
@@ -44,7 +45,8 @@ std::string Seconds(float value) {
 // A key is [time, x, y, z], its time inside the clip and after the key before it.
 template <class Key, class Convert>
 std::vector<Key> ReadKeys(const json& keys, float length, const std::string& where, Convert convert) {
-    if (!keys.is_array() || keys.empty()) throw EntryError(where + ": expected a list of keys [time, x, y, z]");
+    if (!keys.is_array() || keys.empty())
+        throw EntryError(where + ": expected a list of keys [time, x, y, z]");
     std::vector<Key> read;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const json& key = keys[i];
@@ -67,7 +69,8 @@ std::vector<Key> ReadKeys(const json& keys, float length, const std::string& whe
 }
 
 BoneTrack ReadTrack(const std::string& bone, const json& track, float length, const std::string& where) {
-    if (!track.is_object()) throw EntryError(where + ": expected an object with \"rotation\" and/or \"position\"");
+    if (!track.is_object())
+        throw EntryError(where + ": expected an object with \"rotation\" and/or \"position\"");
     RequireOnlyKeys(track, {"rotation", "position"}, where);
     if (!track.contains("rotation") && !track.contains("position")) {
         throw EntryError(where + ": needs \"rotation\" or \"position\" keys");
@@ -103,8 +106,9 @@ std::shared_ptr<const Clip> ReadClip(const json& entry, std::size_t index) {
         const json& mode = entry["wrapMode"];
         const auto known = mode.is_string() ? WrapModeFromName(mode.get<std::string>()) : std::nullopt;
         if (!known) {
-            throw EntryError(where + ": \"wrapMode\" must be \"Once\", \"Loop\", \"PingPong\" or \"ClampForever\", not " +
-                             mode.dump());
+            throw EntryError(
+                where + ": \"wrapMode\" must be \"Once\", \"Loop\", \"PingPong\" or \"ClampForever\", not " +
+                mode.dump());
         }
         wrapMode = *known;
     }
@@ -136,7 +140,9 @@ ClipFileLoad ClipFile::Parse(std::string_view text, const std::string& source) {
         // Drop the library's "[json.exception...] " prefix; the position and reason remain.
         const std::string what = error.what();
         const auto reason = what.find("] ");
-        return {{}, source + ": not valid JSON: " + (reason == std::string::npos ? what : what.substr(reason + 2))};
+        return {
+            {},
+            source + ": not valid JSON: " + (reason == std::string::npos ? what : what.substr(reason + 2))};
     }
     if (!document.is_object() || !document.contains("clips") || !document["clips"].is_array()) {
         return {{}, source + ": expected an object with a \"clips\" list"};
@@ -148,7 +154,8 @@ ClipFileLoad ClipFile::Parse(std::string_view text, const std::string& source) {
         const json& clips = document["clips"];
         for (std::size_t i = 0; i < clips.size(); ++i) {
             auto clip = ReadClip(clips[i], i);
-            if (!names.insert(clip->name()).second) throw EntryError("clip '" + clip->name() + "': name used twice");
+            if (!names.insert(clip->name()).second)
+                throw EntryError("clip '" + clip->name() + "': name used twice");
             load.clips.push_back(std::move(clip));
         }
     } catch (const EntryError& error) {

@@ -16,7 +16,7 @@ struct ClipFileLoad {
 };
 
 class ClipFile {
-public:
+  public:
     static ClipFileLoad Load(const std::filesystem::path& file);
     // `source` names the text in errors.
     static ClipFileLoad Parse(std::string_view text, const std::string& source);

@@ -134,8 +134,10 @@ void ClipPlayer::Sample() {
             const int bone = state->trackBones_[i];
             if (bone < 0) continue;
             const auto index = static_cast<std::size_t>(bone);
-            if (tracks[i].animatesRotation()) pose_.AddRotation(index, state->weight, tracks[i].RotationAt(at));
-            if (tracks[i].animatesPosition()) pose_.AddPosition(index, state->weight, tracks[i].PositionAt(at));
+            if (tracks[i].animatesRotation())
+                pose_.AddRotation(index, state->weight, tracks[i].RotationAt(at));
+            if (tracks[i].animatesPosition())
+                pose_.AddPosition(index, state->weight, tracks[i].PositionAt(at));
         }
     }
     pose_.WriteTo(bones_);

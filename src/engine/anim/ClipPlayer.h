@@ -4,9 +4,9 @@
 // name), before LateUpdate. Disabling the player freezes it and leaves the bones alone.
 //
 //   auto& clips = hero.AddComponent<engine::ClipPlayer>();
-//   clips.AddClips(engine.Service<engine::AnimationSystem>().LoadClips(path).clips);
-//   clips.CrossFade("walk");        // fades "walk" in and the rest out over 0.3 s
-//   clips["walk"]->speed = -1;     // legs run backwards
+//   clips.AddClips(load.clips);  // from AnimationSystem::LoadClips
+//   clips.CrossFade("walk");     // fades "walk" in and the rest out over 0.3 s
+//   clips["walk"]->speed = -1;  // legs run backwards
 #include <deque>
 #include <memory>
 #include <string>
@@ -25,7 +25,7 @@ namespace engine {
 class AnimationSystem;
 
 class ClipPlayer : public Component {
-public:
+  public:
     ~ClipPlayer() override;
 
     std::string defaultClip;  // played from the start when the player starts; empty for none
@@ -59,7 +59,7 @@ public:
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     friend class AnimationSystem;
 
     // One frame: weights and times move on by `deltaTime` s, then the pose goes to the bones.

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void PoseAccumulator::Reset(std::size_t boneCount) { sums_.assign(boneCount, BoneSum{}); }
+void PoseAccumulator::Reset(std::size_t boneCount) {
+    sums_.assign(boneCount, BoneSum{});
+}
 
 void PoseAccumulator::AddRotation(std::size_t bone, float weight, const Quat& rotation) {
     BoneSum& sum = sums_[bone];

@@ -12,13 +12,13 @@ namespace engine {
 class Transform;
 
 class PoseAccumulator {
-public:
+  public:
     void Reset(std::size_t boneCount);
     void AddRotation(std::size_t bone, float weight, const Quat& rotation);
     void AddPosition(std::size_t bone, float weight, const Vec3& position);
     void WriteTo(const std::vector<Ref<Transform>>& bones) const;
 
-private:
+  private:
     struct BoneSum {
         Quat rotation{0, 0, 0, 0};
         float rotationWeight = 0.0f;

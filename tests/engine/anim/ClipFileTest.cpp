@@ -11,7 +11,9 @@ namespace {
 
 const std::string kFixture = std::string(KUROKUMO_TEST_DIR) + "/fixtures/two_clips.json";
 
-bool SameRotation(const Quat& a, const Quat& b) { return Angle(a, b) < 1e-3f; }
+bool SameRotation(const Quat& a, const Quat& b) {
+    return Angle(a, b) < 1e-3f;
+}
 
 TEST(ClipFile, ReadsClipsWithTheirTracksAndEulerKeysInDegrees) {
     const ClipFileLoad load = ClipFile::Load(kFixture);
@@ -49,15 +51,23 @@ TEST(ClipFile, MalformedContentNamesTheFileAndTheEntry) {
         {R"({"clips": [], "extra": 1})", "bad.json: top level: unknown field \"extra\""},
         {R"({"clips": [7]})", "bad.json: clip 1: expected an object"},
         {R"({"clips": [{"length": 1, "bones": {}}]})", "bad.json: clip 1: \"name\" must be a non-empty text"},
-        {R"({"clips": [{"name": "", "length": 1, "bones": {}}]})", "bad.json: clip 1: \"name\" must be a non-empty text"},
-        {R"({"clips": [{"name": "a", "bones": {}}]})", "bad.json: clip 'a': \"length\" must be a positive number of seconds"},
-        {R"({"clips": [{"name": "a", "length": 0, "bones": {}}]})", "clip 'a': \"length\" must be a positive number"},
-        {R"({"clips": [{"name": "a", "length": "1", "bones": {}}]})", "clip 'a': \"length\" must be a positive number"},
-        {R"({"clips": [{"name": "a", "length": 1e300, "bones": {}}]})", "clip 'a': \"length\" must be a positive number"},
+        {R"({"clips": [{"name": "", "length": 1, "bones": {}}]})",
+         "bad.json: clip 1: \"name\" must be a non-empty text"},
+        {R"({"clips": [{"name": "a", "bones": {}}]})",
+         "bad.json: clip 'a': \"length\" must be a positive number of seconds"},
+        {R"({"clips": [{"name": "a", "length": 0, "bones": {}}]})",
+         "clip 'a': \"length\" must be a positive number"},
+        {R"({"clips": [{"name": "a", "length": "1", "bones": {}}]})",
+         "clip 'a': \"length\" must be a positive number"},
+        {R"({"clips": [{"name": "a", "length": 1e300, "bones": {}}]})",
+         "clip 'a': \"length\" must be a positive number"},
         {R"({"clips": [{"name": "a", "length": 1, "wrapMode": "Bounce", "bones": {}}]})",
-         "clip 'a': \"wrapMode\" must be \"Once\", \"Loop\", \"PingPong\" or \"ClampForever\", not \"Bounce\""},
-        {R"({"clips": [{"name": "a", "length": 1}]})", "clip 'a': \"bones\" must be an object of bone tracks"},
-        {R"({"clips": [{"name": "a", "length": 1, "bones": {}, "loop": true}]})", "clip 'a': unknown field \"loop\""},
+         "clip 'a': \"wrapMode\" must be \"Once\", \"Loop\", \"PingPong\" or \"ClampForever\", not "
+         "\"Bounce\""},
+        {R"({"clips": [{"name": "a", "length": 1}]})",
+         "clip 'a': \"bones\" must be an object of bone tracks"},
+        {R"({"clips": [{"name": "a", "length": 1, "bones": {}, "loop": true}]})",
+         "clip 'a': unknown field \"loop\""},
         {R"({"clips": [{"name": "a", "length": 1, "bones": {"spine": []}}]})",
          "clip 'a', bone 'spine': expected an object with \"rotation\" and/or \"position\""},
         {R"({"clips": [{"name": "a", "length": 1, "bones": {"spine": {}}}]})",

@@ -20,17 +20,20 @@ inline std::shared_ptr<const Clip> Ramp(std::string name, float length, WrapMode
 }
 
 // Holds `bone` turned by `yaw` degrees and moved to x = `x`.
-inline std::shared_ptr<const Clip> Hold(std::string name, float yaw, float x, const std::string& bone = "spine",
-                                        WrapMode mode = WrapMode::Loop) {
+inline std::shared_ptr<const Clip> Hold(std::string name, float yaw, float x,
+                                        const std::string& bone = "spine", WrapMode mode = WrapMode::Loop) {
     BoneTrack track(bone, {{0.0f, EulerToQuat({0.0f, yaw, 0.0f})}}, {{0.0f, Vec3(x, 0.0f, 0.0f)}});
-    return std::make_shared<const Clip>(std::move(name), 1.0f, mode, std::vector<BoneTrack>{std::move(track)});
+    return std::make_shared<const Clip>(std::move(name), 1.0f, mode,
+                                        std::vector<BoneTrack>{std::move(track)});
 }
 
-inline float Yaw(const Transform& bone) { return QuatToEuler(bone.localRotation()).y; }
+inline float Yaw(const Transform& bone) {
+    return QuatToEuler(bone.localRotation()).y;
+}
 
 // rig → hips → spine → head; frames of 0.25 s unless a test says otherwise.
 class ClipRig : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     GameObject& rig = engine.scene().CreateObject("rig");
     Transform& hips = engine.scene().CreateObject("hips", &rig.transform()).transform();

@@ -10,7 +10,7 @@ using testing::Hold;
 using testing::Ramp;
 
 class CrossFade : public testing::ClipRig {
-protected:
+  protected:
     void SetUp() override {
         player.AddClip(Ramp("walk", 2.0f, WrapMode::Loop));
         player.AddClip(Ramp("land", 1.0f, WrapMode::ClampForever));
@@ -153,8 +153,16 @@ TEST_F(CrossFade, UnknownNamesFailWithOneErrorAndChangeNothing) {
     EXPECT_EQ(player["sprint"], nullptr);
 }
 
+TEST_F(CrossFade, AMissingClipIsNotAdded) {
+    Log::Capture log;
+    player.AddClip(nullptr);
+    EXPECT_TRUE(log.Contains("ClipPlayer on 'rig': cannot add a missing clip"));
+    EXPECT_EQ(player.states().size(), 3u);
+}
+
 TEST_F(CrossFade, TheDefaultClipPlaysWhenThePlayerStarts) {
     GameObject& other = engine.scene().CreateObject("other");
+    engine.scene().CreateObject("spine", &other.transform());
     auto& otherPlayer = other.AddComponent<ClipPlayer>();
     otherPlayer.AddClip(Hold("idle", 0.0f, 0.0f));
     otherPlayer.defaultClip = "idle";

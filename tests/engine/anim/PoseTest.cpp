@@ -46,8 +46,11 @@ TEST_F(Pose, BonesThatNoPlayingClipAnimatesKeepTheirPose) {
 }
 
 TEST_F(Pose, RotationKeysSlerpBetweenFrames) {
-    BoneTrack turn("spine", {{0.0f, EulerToQuat({0, 0, 0})}, {1.0f, EulerToQuat({0, 80, 0})}, {2.0f, EulerToQuat({0, 100, 0})}});
-    player.AddClip(std::make_shared<const Clip>("turn", 2.0f, WrapMode::ClampForever, std::vector<BoneTrack>{turn}));
+    BoneTrack turn(
+        "spine",
+        {{0.0f, EulerToQuat({0, 0, 0})}, {1.0f, EulerToQuat({0, 80, 0})}, {2.0f, EulerToQuat({0, 100, 0})}});
+    player.AddClip(
+        std::make_shared<const Clip>("turn", 2.0f, WrapMode::ClampForever, std::vector<BoneTrack>{turn}));
     player.Play("turn");
     const float expected[] = {20.0f, 40.0f, 60.0f, 80.0f, 85.0f, 90.0f, 95.0f, 100.0f, 100.0f};
     for (float yaw : expected) {
@@ -58,7 +61,7 @@ TEST_F(Pose, RotationKeysSlerpBetweenFrames) {
 
 // Reads the spine in the late step and bends it on top of the clip's pose, as procedural motion does.
 class LateBend : public Component {
-public:
+  public:
     explicit LateBend(Transform& bone) : bone_(bone) {}
     std::vector<float> seenPositions;
     void LateUpdate() override {
@@ -66,7 +69,7 @@ public:
         bone_.Rotate(kUp, 10.0f);
     }
 
-private:
+  private:
     Transform& bone_;
 };
 
@@ -127,7 +130,8 @@ TEST_F(Pose, ADisabledPlayerWritesNothingAndResumesWhereItWas) {
 TEST_F(Pose, MissingAndDestroyedBonesAreSkipped) {
     BoneTrack tail("tail", {{0.0f, EulerToQuat({0, 30, 0})}});
     BoneTrack nod("head", {{0.0f, EulerToQuat({0, 30, 0})}});
-    player.AddClip(std::make_shared<const Clip>("wag", 1.0f, WrapMode::Loop, std::vector<BoneTrack>{tail, nod}));
+    player.AddClip(
+        std::make_shared<const Clip>("wag", 1.0f, WrapMode::Loop, std::vector<BoneTrack>{tail, nod}));
     Log::Capture log;
     player.Play("wag");
     Run(2);

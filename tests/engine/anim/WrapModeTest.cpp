@@ -17,12 +17,13 @@ TEST_F(WrapModes, TimeAndPoseAtEachEndFollowTheWrapMode) {
         float startTime;  // s
         int frames;       // of 0.25 s, over a clip of 1 s
         bool playing;
-        float time;       // s
-        float sampled;    // s, read from the bone
+        float time;     // s
+        float sampled;  // s, read from the bone
     };
     const Case cases[] = {
         {"once before its end", WrapMode::Once, 1.0f, 0.0f, 3, true, 0.75f, 0.75f},
-        {"once at its end stops, rewinds, leaves the last pose", WrapMode::Once, 1.0f, 0.0f, 4, false, 0.0f, 0.75f},
+        {"once at its end stops, rewinds, leaves the last pose", WrapMode::Once, 1.0f, 0.0f, 4, false, 0.0f,
+         0.75f},
         {"once backwards from its end", WrapMode::Once, -1.0f, 1.0f, 2, true, 0.5f, 0.5f},
         {"once backwards past its start stops", WrapMode::Once, -1.0f, 1.0f, 5, false, 0.0f, 0.0f},
         {"loop wraps to its start", WrapMode::Loop, 1.0f, 0.0f, 5, true, 0.25f, 0.25f},
