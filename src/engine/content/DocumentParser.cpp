@@ -136,7 +136,8 @@ void DocumentParser::ApplyOverride(const Json& override, ObjectNode& target, con
             continue;
         }
         if (!value.is_object()) Fail(path, "components: expected an object by type, got " + Described(value));
-        for (const auto& [typeName, fields] : value.items()) {
+        for (const auto& [type, fields] : value.items()) {
+            const std::string& typeName = type;  // a binding cannot be captured by clang 14
             const auto component = std::find_if(target.components.begin(), target.components.end(),
                                                  [&](const ComponentNode& c) { return c.type->name() == typeName; });
             if (component == target.components.end()) Fail(path, "no component '" + typeName + "' to override");
