@@ -1,0 +1,26 @@
+#include "hero/HeroPhysic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "hero/HeroAnim.h"
+#include "hero/HeroClimb.h"
+#include "hero/HeroMotor.h"
+
+namespace kurokumo {
+
+void HeroPhysic::Start() {
+    hMotion = GetComponent<HeroAnim>();
+    hMove = GetComponent<HeroMotor>();
+    hClimb = GetComponent<HeroClimb>();
+    // The root of the skeleton is the bone named "root" that carries its own body.
+    for (engine::Transform* bone : transform().Descendants()) {
+        const engine::GameObject& object = bone->gameObject();
+        if (object.activeInHierarchy() && object.name() == "root" && object.GetComponent<engine::Collider>() &&
+            object.GetComponent<engine::Rigidbody>()) {
+            rootBone = bone;
+        }
+    }
+}
+
+}  // namespace kurokumo
