@@ -1,0 +1,35 @@
+#include "engine/render/Camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+Camera* Camera::Main(const Scene& scene) {
+    Camera* deepest = nullptr;
+    for (Camera* camera : scene.FindObjectsOfType<Camera>()) {
+        if (camera->gameObject().CompareTag("MainCamera")) return camera;
+        if (!deepest || camera->depth > deepest->depth) deepest = camera;
+    }
+    return deepest;
+}
+
+Mat4 Camera::ViewMatrix() const {
+    const Transform& t = transform();
+    const Mat4 cameraToWorld = glm::translate(Mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+    return glm::scale(Mat4(1.0f), Vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(cameraToWorld);
+}
+
+Mat4 Camera::ProjectionMatrix(float aspect) const {
+    return glm::perspectiveRH_NO(glm::radians(fieldOfView), aspect, nearClipPlane, farClipPlane);
+}
+
+Vec3 Camera::WorldToViewportPoint(const Vec3& point, float aspect) const {
+    const Vec4 eye = ViewMatrix() * Vec4(point, 1.0f);
+    const Vec4 clip = ProjectionMatrix(aspect) * eye;
+    const Vec3 ndc = Vec3(clip) / clip.w;
+    return {ndc.x * 0.5f + 0.5f, ndc.y * 0.5f + 0.5f, -eye.z};
+}
+
+}  // namespace engine

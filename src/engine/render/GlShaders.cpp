@@ -1,0 +1,115 @@
+#include "engine/render/GlShaders.h"
+
+namespace engine::GlShaders {
+
+const char* const kSurfaceVertex = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 color;
+layout(location = 3) in vec2 uv;
+uniform mat4 model;
+uniform mat4 viewProjection;
+uniform mat4 normalMatrix;
+out vec3 worldPosition;
+out vec3 worldNormal;
+out vec4 vertexColor;
+out vec2 texCoord;
+void main() {
+    vec4 world = model * vec4(position, 1.0);
+    worldPosition = world.xyz;
+    worldNormal = mat3(normalMatrix) * normal;
+    vertexColor = color;
+    texCoord = uv;
+    gl_Position = viewProjection * world;
+}
+)";
+
+const char* const kSurfaceFragment = R"(#version 330 core
+in vec3 worldPosition;
+in vec3 worldNormal;
+in vec4 vertexColor;
+in vec2 texCoord;
+uniform vec4 baseColor;
+uniform bool hasTexture;
+uniform sampler2D surfaceTexture;
+uniform int shading;  // 0 lit, 1 unlit, 2 soft disc, 3 ring
+uniform bool hasSun;
+uniform vec3 sunDirection;
+uniform vec3 sunColor;
+uniform vec3 ambient;
+uniform float fogDensity;  // 0: no fog
+uniform vec3 fogColor;
+uniform vec3 cameraPosition;
+out vec4 fragColor;
+void main() {
+    vec4 c = baseColor * vertexColor;
+    // Images are stored from their top row; uv has v up.
+    if (hasTexture) c *= texture(surfaceTexture, vec2(texCoord.x, 1.0 - texCoord.y));
+    if (shading == 0) {
+        vec3 n = normalize(worldNormal) * (gl_FrontFacing ? 1.0 : -1.0);
+        vec3 light = ambient;
+        if (hasSun) light += sunColor * max(dot(n, -sunDirection), 0.0);
+        c.rgb *= light;
+    } else if (shading >= 2) {
+        float d = length(texCoord * 2.0 - 1.0);
+        c.a *= shading == 2 ? pow(clamp(1.0 - d, 0.0, 1.0), 1.5)
+                            : smoothstep(0.7, 0.85, d) * (1.0 - smoothstep(0.9, 1.0, d));
+    }
+    if (fogDensity > 0.0) {
+        float f = fogDensity * distance(worldPosition, cameraPosition);
+        c.rgb = mix(fogColor, c.rgb, exp(-f * f));
+    }
+    fragColor = c;
+}
+)";
+
+const char* const kFullScreenVertex = R"(#version 330 core
+out vec2 texCoord;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    texCoord = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec2 texCoord;
+uniform mat4 inverseViewProjection;
+uniform vec3 cameraPosition;
+uniform vec3 top;
+uniform vec3 horizon;
+uniform vec3 bottom;
+out vec4 fragColor;
+void main() {
+    vec4 far = inverseViewProjection * vec4(texCoord * 2.0 - 1.0, 1.0, 1.0);
+    float up = normalize(far.xyz / far.w - cameraPosition).y;
+    vec3 sky = up >= 0.0 ? mix(horizon, top, sqrt(up)) : mix(horizon, bottom, sqrt(-up));
+    fragColor = vec4(sky, 1.0);
+}
+)";
+
+const char* const kCombineFragment = R"(#version 330 core
+in vec2 texCoord;
+uniform sampler2D a;
+uniform sampler2D b;
+uniform vec4 weightA;
+uniform vec4 weightB;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(a, texCoord) * weightA + texture(b, texCoord) * weightB;
+}
+)";
+
+const char* const kBlurFragment = R"(#version 330 core
+in vec2 texCoord;
+uniform sampler2D source;
+uniform vec2 offset;  // in uv
+out vec4 fragColor;
+void main() {
+    fragColor = 0.25 * (texture(source, texCoord + offset) + texture(source, texCoord - offset) +
+                        texture(source, texCoord + vec2(offset.x, -offset.y)) +
+                        texture(source, texCoord + vec2(-offset.x, offset.y)));
+}
+)";
+
+}  // namespace engine::GlShaders

@@ -1,0 +1,14 @@
+#pragma once
+// Screen effect on a camera: adds a blurred copy of the picture on top of it.
+#include "engine/core/Component.h"
+#include "engine/render/Color.h"
+
+namespace engine {
+
+class Glow : public Component {
+public:
+    float glowIntensity = 1.5f;  // 0 = no glow
+    Color glowTint = kWhite;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// Draws a mesh with a material at its object's transform.
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/PrimitiveMesh.h"
+
+namespace engine {
+
+class MeshRenderer : public Component {
+public:
+    MeshRenderer() = default;
+    explicit MeshRenderer(PrimitiveType shape, Color color = kWhite);
+    MeshRenderer(std::shared_ptr<const Mesh> mesh, Material material);
+
+    std::shared_ptr<const Mesh> mesh;
+    Material material;
+};
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+// Screen effect on a camera: each frame keeps blurAmount of the frames before it.
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class MotionBlur : public Component {
+public:
+    float blurAmount = 0.8f;  // 0 = no blur, kept below 0.92 when drawn so the picture still moves
+};
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Blur.h"
+#include "engine/render/Glow.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/MotionBlur.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/ParticleEffect.h"
+
+namespace engine {
+
+namespace {
+// Beyond this the accumulated picture would barely move any more.
+constexpr float kMaxMotionBlur = 0.92f;
+
+template <class Effect>
+const Effect* EnabledEffect(const GameObject& object) {
+    const Effect* effect = object.GetComponent<Effect>();
+    return effect && effect->enabled() ? effect : nullptr;
+}
+
+ScreenEffects GatherEffects(const GameObject& cameraObject) {
+    ScreenEffects effects;
+    if (const auto* blur = EnabledEffect<MotionBlur>(cameraObject)) {
+        effects.motionBlur = std::clamp(blur->blurAmount, 0.0f, kMaxMotionBlur);
+    }
+    if (const auto* blur = EnabledEffect<Blur>(cameraObject)) {
+        effects.blur = ScreenEffects::BlurPass{std::max(blur->iterations, 0), blur->blurSpread};
+    }
+    if (const auto* glow = EnabledEffect<Glow>(cameraObject)) {
+        effects.glow = ScreenEffects::GlowPass{std::max(glow->glowIntensity, 0.0f), glow->glowTint};
+    }
+    return effects;
+}
+}  // namespace
+
+RenderSystem::RenderSystem(Engine& engine) : engine_(engine), renderer_(std::make_unique<NullRenderer>()) {}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::SetRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
+
+void RenderSystem::SetViewportSize(int width, int height) {
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+}
+
+const Font* RenderSystem::font() {
+    if (!font_ && !fontFailed_) {
+        std::string error;
+        font_ = Font::Load(kDefaultFontPath, error);
+        if (!font_) {
+            Log::Error(error);
+            fontFailed_ = true;
+        }
+    }
+    return font_ ? &*font_ : nullptr;
+}
+
+void RenderSystem::DrawText(std::string_view text, Vec2 topLeft, float pixelHeight, Color color) {
+    const Font* drawing = font();
+    if (!drawing) return;
+    for (const GlyphQuad& glyph : drawing->Layout(text, topLeft, pixelHeight)) {
+        overlay_.push_back({glyph.min, glyph.max, glyph.uvMin, glyph.uvMax, color, drawing->atlas().get()});
+    }
+}
+
+void RenderSystem::DrawRect(Vec2 min, Vec2 max, Color color, std::shared_ptr<const Image> texture) {
+    overlay_.push_back({min, max, Vec2(0.0f), Vec2(1.0f), color, texture.get()});
+    if (texture) overlayImages_.push_back(std::move(texture));
+}
+
+void RenderSystem::GatherScene(RenderFrame& frame, const Camera& camera) {
+    const Transform& eye = camera.transform();
+    frame.hasCamera = true;
+    frame.view = camera.ViewMatrix();
+    frame.projection = camera.ProjectionMatrix(aspect());
+    frame.cameraPosition = eye.position();
+    frame.cameraRight = eye.right();
+    frame.cameraUp = eye.up();
+    frame.clearFlags = camera.clearFlags;
+    frame.background = camera.backgroundColor;
+    frame.effects = GatherEffects(camera.gameObject());
+
+    const Scene& scene = engine_.scene();
+    if (const Light* light = scene.FindObjectOfType<Light>()) {
+        frame.sun = SunLight{light->transform().forward(), light->color * light->intensity};
+    }
+    for (const MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>()) {
+        const Mesh* mesh = renderer->mesh.get();
+        if (!mesh || mesh->empty()) continue;
+        if (auto problem = mesh->Problem()) {
+            // Each broken version of a mesh is reported once, not every frame.
+            auto [reported, isNew] = reportedMeshes_.try_emplace(mesh->id(), mesh->version());
+            if (isNew || reported->second != mesh->version()) {
+                reported->second = mesh->version();
+                Log::Error("cannot draw the mesh of " + renderer->gameObject().name() + ": " + *problem);
+            }
+            continue;
+        }
+        const Transform& t = renderer->transform();
+        const DrawItem item{mesh, &renderer->material, t.localToWorldMatrix(), glm::distance(t.position(), frame.cameraPosition)};
+        (renderer->material.transparent() ? frame.transparent : frame.opaque).push_back(item);
+    }
+    // Near solid surfaces first hide more; far see-through ones first blend right.
+    std::sort(frame.opaque.begin(), frame.opaque.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
+    std::sort(frame.transparent.begin(), frame.transparent.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+    for (const ParticleEffect* effect : scene.FindObjectsOfType<ParticleEffect>()) {
+        if (effect->particles().empty()) continue;
+        ParticleBatch batch{effect->emitter.shape, effect->emitter.horizontal, {}};
+        effect->AppendBillboards(batch.billboards);
+        frame.particles.push_back(std::move(batch));
+    }
+}
+
+RenderFrame RenderSystem::GatherFrame() {
+    RenderFrame frame;
+    frame.width = width_;
+    frame.height = height_;
+    frame.settings = settings_;
+    if (const Camera* camera = Camera::Main(engine_.scene())) GatherScene(frame, *camera);
+    frame.overlay = overlay_;
+    return frame;
+}
+
+void RenderSystem::EndFrame() {
+    renderer_->Render(GatherFrame());
+    overlay_.clear();
+    overlayImages_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Blur.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DynamicMesh.h"
+#include "engine/render/Glow.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/MotionBlur.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+namespace {
+
+// A camera at the origin looking along +z and the headless renderer to look at what it was given.
+class RenderSystemTest : public ::testing::Test {
+protected:
+    RenderSystemTest() {
+        auto null = std::make_unique<NullRenderer>();
+        renderer = null.get();
+        render.SetRenderer(std::move(null));
+        eye.SetTag("MainCamera");
+        eye.AddComponent<Camera>();
+    }
+    MeshRenderer& Shape(const char* name, float z, float alpha = 1.0f) {
+        GameObject& object = engine.scene().CreateObject(name);
+        object.transform().SetPosition({0, 0, z});
+        return object.AddComponent<MeshRenderer>(PrimitiveType::Box, Color(1, 1, 1, alpha));
+    }
+    const RenderFrame& Frame() {
+        engine.Frame(1.0 / 60.0);
+        return renderer->lastFrame();
+    }
+
+    Engine engine;
+    RenderSystem& render = engine.Service<RenderSystem>();
+    NullRenderer* renderer = nullptr;
+    GameObject& eye = engine.scene().CreateObject("Main Camera");
+};
+
+TEST_F(RenderSystemTest, DrawsOnlyActiveEnabledRenderersSolidNearFirstSeeThroughFarFirst) {
+    Shape("far", 9);
+    Shape("near", 2);
+    Shape("hidden", 3).gameObject().SetActive(false);
+    Shape("off", 4).SetEnabled(false);
+    Shape("glass far", 8, 0.5f);
+    Shape("glass near", 5, 0.5f);
+    const RenderFrame& frame = Frame();
+    ASSERT_EQ(frame.opaque.size(), 2u);
+    EXPECT_FLOAT_EQ(frame.opaque[0].distance, 2.0f);
+    EXPECT_FLOAT_EQ(frame.opaque[1].distance, 9.0f);
+    ASSERT_EQ(frame.transparent.size(), 2u);
+    EXPECT_FLOAT_EQ(frame.transparent[0].distance, 8.0f);
+    EXPECT_FLOAT_EQ(frame.transparent[1].distance, 5.0f);
+}
+
+TEST_F(RenderSystemTest, WithoutACameraNothingOfTheSceneIsDrawn) {
+    Shape("box", 3);
+    eye.SetActive(false);
+    const RenderFrame& frame = Frame();
+    EXPECT_FALSE(frame.hasCamera);
+    EXPECT_TRUE(frame.opaque.empty());
+}
+
+TEST_F(RenderSystemTest, ABrokenDynamicMeshIsSkippedAndReportedOncePerVersion) {
+    Mesh& mesh = engine.scene().CreateObject("trail").AddComponent<DynamicMesh>().editable();
+    mesh.SetVertices({{0, 0, 1}, {0, 1, 1}, {1, 1, 1}});
+    mesh.SetTriangles({0, 1, 7});
+    Log::Capture log;
+    EXPECT_TRUE(Frame().transparent.empty());
+    Frame();
+    EXPECT_EQ(log.Count("cannot draw the mesh of trail: triangle index 7"), 1);
+    mesh.SetTriangles({0, 1, 2});
+    EXPECT_EQ(Frame().transparent.size(), 1u);
+}
+
+TEST_F(RenderSystemTest, OnlyEnabledEffectsOnTheMainCameraReachTheFrame) {
+    eye.AddComponent<Blur>().SetEnabled(false);
+    eye.AddComponent<Glow>().glowIntensity = 0.4f;
+    engine.scene().CreateObject("elsewhere").AddComponent<MotionBlur>();
+    const ScreenEffects effects = Frame().effects;
+    EXPECT_FALSE(effects.blur.has_value());
+    EXPECT_FALSE(effects.motionBlur.has_value());
+    ASSERT_TRUE(effects.glow.has_value());
+    EXPECT_FLOAT_EQ(effects.glow->intensity, 0.4f);
+}
+
+TEST_F(RenderSystemTest, MotionBlurAmountIsKeptWhereThePictureStillMoves) {
+    MotionBlur& blur = eye.AddComponent<MotionBlur>();
+    const std::pair<float, float> cases[] = {{-0.01f, 0.0f}, {0.35f, 0.35f}, {0.7f, 0.7f}, {1.5f, 0.92f}};
+    for (auto [amount, drawn] : cases) {
+        blur.blurAmount = amount;
+        EXPECT_FLOAT_EQ(*Frame().effects.motionBlur, drawn) << amount;
+    }
+}
+
+TEST_F(RenderSystemTest, ScreenTextLastsOneFrame) {
+    render.DrawText("F3", {10, 10}, 16.0f);
+    ASSERT_EQ(Frame().overlay.size(), 2u);
+    EXPECT_TRUE(Frame().overlay.empty());
+}
+
+TEST_F(RenderSystemTest, FollowsTheCameraSettingsAndTheViewportShape) {
+    Camera& camera = *eye.GetComponent<Camera>();
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    camera.backgroundColor = Color32(21, 20, 54, 5);
+    render.SetViewportSize(400, 100);
+    const RenderFrame& frame = Frame();
+    EXPECT_EQ(frame.clearFlags, CameraClearFlags::SolidColor);
+    EXPECT_EQ(frame.background, Color32(21, 20, 54, 5));
+    EXPECT_EQ(frame.projection, camera.ProjectionMatrix(4.0f));
+}
+
+}  // namespace
+}  // namespace engine
