@@ -80,6 +80,10 @@ TEST_F(AudioSourceTest, ALoopingSourceWrapsAndKeepsPlaying) {
     RunFrames(60);
     EXPECT_TRUE(source.isPlaying());
     EXPECT_NEAR(source.playbackTime(), 0.2, 1e-3);
+
+    engine.Frame(2.5);  // a stall: the sound carries on over the whole of it
+    EXPECT_NEAR(source.playbackTime(), 0.7, 1e-3);
+    EXPECT_FLOAT_EQ(audio.outputPeak(), 0.5f);
 }
 
 TEST_F(AudioSourceTest, TheGlobalPauseHoldsEverySourceAndAlsoThosePlayedDuringIt) {
