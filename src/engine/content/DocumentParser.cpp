@@ -34,6 +34,17 @@ std::string JsonMessage(const nlohmann::json::exception& error) {
     return std::string(end == std::string_view::npos ? text : text.substr(end + 2));
 }
 
+// A path from a root of the file: "_Ninja/root/spine".
+const ObjectNode* FindByPath(const std::unordered_map<std::string_view, const ObjectNode*>& roots,
+                             std::string_view path) {
+    const std::size_t slash = path.find('/');
+    const auto root = roots.find(path.substr(0, slash));
+    if (root == roots.end()) return nullptr;
+    if (slash == std::string_view::npos) return root->second;
+    const std::string_view rest = path.substr(slash + 1);
+    return rest.empty() ? nullptr : root->second->FindPath(rest);
+}
+
 template <class M>
 ReadError ReadPlain(const nlohmann::json& value, M& out, Resources& resources) {
     FieldReadContext context(resources);
@@ -59,7 +70,9 @@ ReadError DocumentParser::Parse(std::string_view text, ContentDocument& out) {
         const auto objects = document.find("objects");
         if (objects == document.end() || !objects->is_array()) Fail("", "expected a list \"objects\"");
         for (const Json& entry : *objects) out.roots.push_back(ParseEntry(entry, "", 0));
-        for (const auto& root : out.roots) ResolveReferences(out, *root, root->name);
+        RootIndex roots;
+        for (const auto& root : out.roots) roots.emplace(root->name, root.get());  // the first of a name
+        for (const auto& root : out.roots) ResolveReferences(roots, *root, root->name);
     } catch (const ParseFailure& failure) {
         out.roots.clear();
         return failure.message;
@@ -197,18 +210,16 @@ ComponentNode DocumentParser::ParseComponent(const Json& entry, const std::strin
 
 void DocumentParser::SetField(ComponentNode& component, const std::string& name, const Json& value,
                               const std::string& path) {
-    const std::string where = "component '" + component.type->name() + "'";
+    const auto fail = [&](const std::string& what) { Fail(path, "component '" + component.type->name() + "'" + what); };
     if (name == "enabled") {
-        if (auto error = ReadPlain(value, component.enabled, resources_)) Fail(path, where + " enabled: " + *error);
+        if (auto error = ReadPlain(value, component.enabled, resources_)) fail(" enabled: " + *error);
         return;
     }
     const FieldBinder* binder = component.type->FindField(name);
-    if (!binder) Fail(path, where + ": unknown field '" + name + "'");
+    if (!binder) fail(": unknown field '" + name + "'");
     FieldNode field{name, nullptr, {}};
     FieldReadContext context(resources_);
-    if (auto error = binder->Read(ContentValue(value), context, field.value)) {
-        Fail(path, where + " field '" + name + "': " + *error);
-    }
+    if (auto error = binder->Read(ContentValue(value), context, field.value)) fail(" field '" + name + "': " + *error);
     for (ReferenceRequest& request : context.TakeReferences()) {
         const bool none = request.path.empty();
         field.references.push_back({std::move(request), nullptr, none});
@@ -223,29 +234,30 @@ void DocumentParser::SetField(ComponentNode& component, const std::string& name,
     }
 }
 
-void DocumentParser::ResolveReferences(const ContentDocument& document, ObjectNode& node, const std::string& path) {
+void DocumentParser::ResolveReferences(const RootIndex& roots, ObjectNode& node, const std::string& path) {
     for (ComponentNode& component : node.components) {
         for (FieldNode& field : component.fields) {
+            const auto fail = [&](const std::string& what) {
+                Fail(path, "component '" + component.type->name() + "' field '" + field.name + "': " + what);
+            };
             for (ReferenceNode& reference : field.references) {
                 if (reference.resolved) continue;
-                const std::string where = "component '" + component.type->name() + "' field '" + field.name + "': ";
                 const ReferenceRequest& request = reference.request;
-                const ObjectNode* target = document.Find(request.path);
-                if (!target) Fail(path, where + "no object at '" + request.path + "'");
+                const ObjectNode* target = FindByPath(roots, request.path);
+                if (!target) fail("no object at '" + request.path + "'");
                 const bool fits = !request.accepts ||
                                   std::any_of(target->components.begin(), target->components.end(),
                                               [&](const ComponentNode& c) { return c.type->Satisfies(request.accepts); });
                 if (!fits) {
                     const std::string wanted = resources_.registry().NameOf(request.component);
-                    Fail(path, where + "'" + request.path + "' has no " + (wanted.empty() ? "matching" : wanted) +
-                                   " component");
+                    fail("'" + request.path + "' has no " + (wanted.empty() ? "matching" : wanted) + " component");
                 }
                 reference.target = target;
                 reference.resolved = true;
             }
         }
     }
-    for (const auto& child : node.children) ResolveReferences(document, *child, ChildPath(path, child->name));
+    for (const auto& child : node.children) ResolveReferences(roots, *child, ChildPath(path, child->name));
 }
 
 void DocumentParser::Fail(const std::string& path, const std::string& what) const {

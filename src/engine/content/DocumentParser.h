@@ -4,6 +4,7 @@
 // fails with one line naming the file, the object's path and the field, and builds nothing.
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -21,6 +22,7 @@ public:
 
 private:
     using Json = nlohmann::json;
+    using RootIndex = std::unordered_map<std::string_view, const ObjectNode*>;
 
     std::unique_ptr<ObjectNode> ParseEntry(const Json& entry, const std::string& parentPath, int depth);
     std::unique_ptr<ObjectNode> ParseObject(const Json& entry, const std::string& parentPath, int depth);
@@ -32,7 +34,7 @@ private:
     void ParseTransform(const Json& transform, ObjectNode& node, const std::string& path);
     ComponentNode ParseComponent(const Json& entry, const std::string& path);
     void SetField(ComponentNode& component, const std::string& name, const Json& value, const std::string& path);
-    void ResolveReferences(const ContentDocument& document, ObjectNode& node, const std::string& path);
+    void ResolveReferences(const RootIndex& roots, ObjectNode& node, const std::string& path);
 
     [[noreturn]] void Fail(const std::string& path, const std::string& what) const;
 

@@ -83,13 +83,4 @@ const ObjectNode* ObjectNode::FindPath(std::string_view path) const {
     return names ? Descend(this, *names) : nullptr;
 }
 
-const ObjectNode* ContentDocument::Find(std::string_view path) const {
-    const auto names = SplitPath(path);
-    if (!names) return nullptr;
-    for (const auto& root : roots) {
-        if (root->name == names->front()) return Descend(root.get(), std::span(*names).subspan(1));
-    }
-    return nullptr;
-}
-
 }  // namespace engine

@@ -55,9 +55,6 @@ struct ObjectNode {
 struct ContentDocument {
     std::string file;
     std::vector<std::unique_ptr<ObjectNode>> roots;
-
-    // The object at a path that starts with a root's name ("_Ninja/root/spine").
-    const ObjectNode* Find(std::string_view path) const;
 };
 
 }  // namespace engine
