@@ -21,7 +21,9 @@ inline int Read(const engine::PreferenceStore& store, const IntKey& key) {
 inline float Read(const engine::PreferenceStore& store, const FloatKey& key) {
     return store.GetFloat(key.name, key.defaultValue);
 }
-inline void Write(engine::PreferenceStore& store, const IntKey& key, int value) { store.SetInt(key.name, value); }
+inline void Write(engine::PreferenceStore& store, const IntKey& key, int value) {
+    store.SetInt(key.name, value);
+}
 inline void Write(engine::PreferenceStore& store, const FloatKey& key, float value) {
     store.SetFloat(key.name, value);
 }

@@ -41,7 +41,9 @@ void Preferences::UseDataDirectory(std::filesystem::path directory) {
     Shared().directory = std::move(directory);
 }
 
-Preferences::Preferences(engine::PreferenceStore& store) : store_(store) { Load(); }
+Preferences::Preferences(engine::PreferenceStore& store) : store_(store) {
+    Load();
+}
 
 void Preferences::Load() {
     level_ = Read(store_, keys::kLevel);

@@ -8,7 +8,7 @@
 namespace persistence {
 
 class Preferences {
-public:
+  public:
     static constexpr int kSwordCount = 4;
 
     // The process-wide record, created and loaded on first use. Its store lives in the directory
@@ -51,7 +51,7 @@ public:
     void SetSortPanelUnlock(int value) { Set(sortPanelUnlock_, value); }
     void SetControl(int value) { Set(control_, value); }
 
-private:
+  private:
     void Set(int& field, int value);
     void Flush();
 

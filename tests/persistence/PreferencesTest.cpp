@@ -30,13 +30,13 @@ void PrintTo(const Progress& p, std::ostream* out) {
 }
 
 Progress ProgressOf(const Preferences& p) {
-    return {p.Level(),        p.LevelUnlock(),  p.Score(),        p.RateUs(),
+    return {p.Level(),         p.LevelUnlock(),  p.Score(),        p.RateUs(),
             p.SwordSelected(), p.Sword1Unlock(), p.Sword2Unlock(), p.Control()};
 }
 
 // A data directory and the record over it; Restart() ends the process's view and opens it again.
 class PreferencesTest : public ::testing::Test {
-protected:
+  protected:
     PreferencesTest() { Restart(); }
 
     void Restart() {
@@ -48,7 +48,8 @@ protected:
 
     // The file as a fresh process would read it now.
     PreferenceValues OnDisk() const {
-        const engine::ParsedPreferenceFile parsed = engine::ParsePreferenceFile(directory.Read("preferences.json"));
+        const engine::ParsedPreferenceFile parsed =
+            engine::ParsePreferenceFile(directory.Read("preferences.json"));
         EXPECT_EQ(parsed.problem, "");
         return parsed.values;
     }
@@ -59,9 +60,7 @@ protected:
 };
 
 TEST_F(PreferencesTest, FirstRunStartsAtTheBeginning) {
-    EXPECT_EQ(ProgressOf(*preferences), (Progress{.level = 1, .levelUnlock = 1, .score = 0, .rateUs = 1,
-                                                  .swordSelected = 1, .sword1Unlock = 0, .sword2Unlock = 0,
-                                                  .control = 1}));
+    EXPECT_EQ(ProgressOf(*preferences), (Progress{1, 1, 0, 1, 1, 0, 0, 1}));
     EXPECT_EQ(preferences->SortPanelUnlock(), 0);
 }
 
@@ -90,7 +89,7 @@ TEST_F(PreferencesTest, SettingAnyPropertyFlushesAllEightProgressKeys) {
         // Another writer's value for a progress key is overwritten by the record's own.
         store->SetInt("score", 999);
         c.set(*preferences);
-        PreferenceValues expected{{"level", 1},        {"levelUnlock", 1},  {"score", 0},
+        PreferenceValues expected{{"level", 1},        {"levelUnlock", 1},   {"score", 0},
                                   {"rateUs", 1},       {"swordSelected", 1}, {"sword1Unlock", 0},
                                   {"sword2Unlock", 0}, {"control", 1}};
         if (c.key) expected[c.key] = 2;
@@ -119,11 +118,9 @@ TEST_F(PreferencesTest, SortPanelUnlockLastsUntilTheProcessEnds) {
 
 TEST_F(PreferencesTest, AnEarlierRunsValuesReadTheSameWayAndControlSurvivesEverySave) {
     directory.Write("preferences.json", engine::testing::TempDirectory::ReadFile(
-                                           std::filesystem::path(KUROKUMO_TEST_DIR) / "earlier-run.json"));
+                                            std::filesystem::path(KUROKUMO_TEST_DIR) / "earlier-run.json"));
     Restart();
-    EXPECT_EQ(ProgressOf(*preferences), (Progress{.level = 4, .levelUnlock = 6, .score = 2500, .rateUs = 9,
-                                                  .swordSelected = 3, .sword1Unlock = 1, .sword2Unlock = 0,
-                                                  .control = 7}));
+    EXPECT_EQ(ProgressOf(*preferences), (Progress{4, 6, 2500, 9, 3, 1, 0, 7}));
     EXPECT_EQ(Read(*store, keys::kDifficultyForOptions), 3);
     EXPECT_EQ(Read(*store, keys::kDifficultyForPlayer), 3);
     EXPECT_EQ(Read(*store, keys::kMusicValue), 0.75f);
@@ -167,7 +164,10 @@ TEST_F(PreferencesTest, BadFilesStartFromDefaultsAndKeepWhatCanBeRead) {
         int level, levelUnlock, score;
     };
     const Case cases[] = {
-        {"garbage", "\x7F""ELF not preferences", 1, 1, 0},
+        {"garbage",
+         "\x7F"
+         "ELF not preferences",
+         1, 1, 0},
         {"truncated", R"({"levelUnlock": 5, "score": 1200, "level": 4)", 1, 5, 1200},
         {"wrong types", R"({"level": 3.0, "levelUnlock": "5", "score": 1200})", 1, 1, 1200},
     };

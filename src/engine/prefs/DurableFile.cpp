@@ -17,7 +17,7 @@ std::string Failure(std::string_view step, const std::filesystem::path& path, in
 
 // Closes on scope exit unless released; close errors matter only where the caller checks them.
 class FileDescriptor {
-public:
+  public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     ~FileDescriptor() {
         if (fd_ >= 0) ::close(fd_);
@@ -32,7 +32,7 @@ public:
         return result;
     }
 
-private:
+  private:
     int fd_;
 };
 
@@ -122,7 +122,8 @@ SetAsideResult SetAside(const std::filesystem::path& file) {
             if (probe) return {{}, "cannot look at " + candidate.string() + ": " + probe.message()};
             continue;
         }
-        if (::rename(file.c_str(), candidate.c_str()) != 0) return {{}, Failure("cannot rename", file, errno)};
+        if (::rename(file.c_str(), candidate.c_str()) != 0)
+            return {{}, Failure("cannot rename", file, errno)};
         return {candidate, {}};
     }
 }

@@ -11,7 +11,7 @@ namespace engine {
 struct FileRead {
     bool missing = false;  // there is no file: not an error
     std::string contents;
-    std::string error;     // why an existing file could not be read; empty on success
+    std::string error;  // why an existing file could not be read; empty on success
 };
 
 FileRead ReadWholeFile(const std::filesystem::path& file);

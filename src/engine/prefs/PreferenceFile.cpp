@@ -7,11 +7,10 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/prefs/Utf8.h"
 
@@ -19,13 +18,13 @@ namespace engine {
 namespace {
 
 // Floats are held as 32-bit values end to end, so the file shows their shortest form ("0.1").
-using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t,
-                                  std::uint64_t, float>;
+using Json =
+    nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
 // Walks the text and counts what the parser has consumed. A number whose event comes after the
 // whole text was consumed ran to the end of the text, so it may have lost digits.
 class CountingIterator {
-public:
+  public:
     using iterator_category = std::forward_iterator_tag;
     using value_type = char;
     using difference_type = std::ptrdiff_t;
@@ -46,7 +45,7 @@ public:
     }
     bool operator==(const CountingIterator& other) const { return at_ == other.at_; }
 
-private:
+  private:
     const char* at_;
     std::size_t* consumed_;
 };
@@ -61,7 +60,7 @@ std::optional<PreferenceValue> IntValue(Integer value) {
 // Collects the members of the file's top-level object. A member counts once the text after its
 // value shows that the value ended: a number cut off by the end of the text may have lost digits.
 class EntryCollector final : public nlohmann::json_sax<Json> {
-public:
+  public:
     EntryCollector(std::string_view text, const std::size_t& consumed) : text_(text), consumed_(consumed) {}
 
     ParsedPreferenceFile Take() { return {std::move(values_), std::move(problem_)}; }
@@ -94,7 +93,7 @@ public:
         return false;
     }
 
-private:
+  private:
     bool Scalar(std::optional<PreferenceValue> value, bool isNumber = false) {
         if (depth_ == 0) return NotAnObject();
         if (depth_ > 1) return true;
@@ -104,7 +103,8 @@ private:
         }
         pending_.emplace(std::move(key_), std::move(*value));
         // A number's last character is a digit; when the text ends in one, nothing ended the number.
-        pendingMayBeCut_ = isNumber && consumed_ == text_.size() && std::isdigit(static_cast<unsigned char>(text_.back()));
+        pendingMayBeCut_ =
+            isNumber && consumed_ == text_.size() && std::isdigit(static_cast<unsigned char>(text_.back()));
         return true;
     }
 
@@ -156,8 +156,8 @@ private:
 ParsedPreferenceFile ParsePreferenceFile(std::string_view text) {
     std::size_t consumed = 0;
     EntryCollector collector(text, consumed);
-    Json::sax_parse(CountingIterator(text.data(), &consumed), CountingIterator(text.data() + text.size(), &consumed),
-                    &collector);
+    Json::sax_parse(CountingIterator(text.data(), &consumed),
+                    CountingIterator(text.data() + text.size(), &consumed), &collector);
     return collector.Take();
 }
 
@@ -170,8 +170,8 @@ bool CanStore(std::string_view key, const PreferenceValue& value) {
 
 std::string FormatPreferenceFile(const PreferenceValues& values) {
     Json object = Json::object();
-    for (const auto& [key, value] : values) {
-        std::visit([&object, &key](const auto& held) { object[key] = held; }, value);
+    for (const auto& entry : values) {
+        std::visit([&object, &entry](const auto& held) { object[entry.first] = held; }, entry.second);
     }
     return object.dump(2) + "\n";
 }

@@ -25,8 +25,7 @@ std::filesystem::path PreferenceStore::DefaultDirectory() {
     return FromEnvironment("HOME") / ".local" / "share" / "kurokumo";
 }
 
-PreferenceStore::PreferenceStore(std::filesystem::path directory)
-    : file_(std::move(directory) / kFileName) {
+PreferenceStore::PreferenceStore(std::filesystem::path directory) : file_(std::move(directory) / kFileName) {
     Load();
 }
 
@@ -45,8 +44,8 @@ void PreferenceStore::Load() {
     const SetAsideResult aside = SetAside(file_);
     const std::string kept = aside.error.empty() ? "kept as " + aside.keptAs.string()
                                                  : "could not be set aside (" + aside.error + ")";
-    Log::Warning(std::string(kLogPrefix) + file_.string() + " is damaged (" + problem + "); " + kept +
-                 "; " + std::to_string(values_.size()) + " entries recovered");
+    Log::Warning(std::string(kLogPrefix) + file_.string() + " is damaged (" + problem + "); " + kept + "; " +
+                 std::to_string(values_.size()) + " entries recovered");
     // The recovered entries now live only in memory.
     unsaved_ = true;
 }
@@ -59,7 +58,9 @@ T PreferenceStore::Get(std::string_view key, T defaultValue) const {
     return held ? *held : defaultValue;
 }
 
-int PreferenceStore::GetInt(std::string_view key, int defaultValue) const { return Get(key, defaultValue); }
+int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
+    return Get(key, defaultValue);
+}
 
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
     return Get(key, defaultValue);
@@ -78,15 +79,21 @@ void PreferenceStore::Set(std::string_view key, PreferenceValue value) {
     unsaved_ = true;
 }
 
-void PreferenceStore::SetInt(std::string_view key, int value) { Set(key, value); }
+void PreferenceStore::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
 
-void PreferenceStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
 }
 
-bool PreferenceStore::HasKey(std::string_view key) const { return values_.contains(key); }
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return values_.contains(key);
+}
 
 void PreferenceStore::DeleteKey(std::string_view key) {
     const auto found = values_.find(key);

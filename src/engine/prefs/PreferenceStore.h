@@ -12,7 +12,7 @@
 namespace engine {
 
 class PreferenceStore {
-public:
+  public:
     static constexpr std::string_view kFileName = "preferences.json";
 
     // $XDG_DATA_HOME/kurokumo, else ~/.local/share/kurokumo.
@@ -45,7 +45,7 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
 
-private:
+  private:
     void Load();
     template <class T>
     T Get(std::string_view key, T defaultValue) const;

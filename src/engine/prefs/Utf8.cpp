@@ -25,7 +25,9 @@ LeadByte Classify(std::uint8_t lead) {
     return {0, 0, 0};
 }
 
-bool IsContinuation(std::uint8_t byte) { return byte >= 0x80 && byte <= 0xBF; }
+bool IsContinuation(std::uint8_t byte) {
+    return byte >= 0x80 && byte <= 0xBF;
+}
 
 }  // namespace
 

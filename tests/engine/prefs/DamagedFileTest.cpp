@@ -53,8 +53,7 @@ const PreferenceValues kLevelAndVolume{{"level", 3}, {"FxValue", 0.5f}};
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedFileTest,
     ::testing::Values(
-        DamageCase{"garbage", "\x00\xFF{{garbage"s, {}},
-        DamageCase{"empty", "", {}},
+        DamageCase{"garbage", "\x00\xFF{{garbage"s, {}}, DamageCase{"empty", "", {}},
         DamageCase{"not_an_object", R"([{"level": 3}])", {}},
         DamageCase{"cut_inside_a_text", R"({"level": 3, "FxValue": 0.5, "name": "shi)", kLevelAndVolume},
         DamageCase{"cut_after_a_comma", "{\"level\": 3, \"FxValue\": 0.5,", kLevelAndVolume},

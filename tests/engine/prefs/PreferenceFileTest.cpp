@@ -43,8 +43,8 @@ TEST(PreferenceFile, FormattedValuesReadBackExactly) {
 }
 
 TEST(PreferenceFile, ACutFileNeverYieldsAValueThatWasNotWritten) {
-    const PreferenceValues values{{"a", 123456}, {"b", 0.125f}, {"c", std::string("text")},
-                                  {"d", -98765}, {"e", 12.5e20f}};
+    const PreferenceValues values{
+        {"a", 123456}, {"b", 0.125f}, {"c", std::string("text")}, {"d", -98765}, {"e", 12.5e20f}};
     const std::string text = FormatPreferenceFile(values);
     std::size_t previousCount = 0;
     for (std::size_t length = 0; length < text.size(); ++length) {

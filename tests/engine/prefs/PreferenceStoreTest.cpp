@@ -17,7 +17,7 @@ using namespace std::string_literals;
 using testing::TempDirectory;
 
 class PreferenceStoreTest : public ::testing::Test {
-protected:
+  protected:
     TempDirectory directory;
     Log::Capture log;
 };
@@ -96,8 +96,8 @@ TEST_F(PreferenceStoreTest, UnsavedWritesAndDeletesBecomeDurableWhenTheStoreClos
 }
 
 TEST_F(PreferenceStoreTest, KeysAreTextNeverPaths) {
-    const std::string keys[] = {"../escape", "/etc/passwd", "a/b\\c", "", "nul\0inside"s,
-                                "\xF0\x9F\x90\xB1 cat"};
+    const std::string keys[] = {"../escape", "/etc/passwd",  "a/b\\c",
+                                "",          "nul\0inside"s, "\xF0\x9F\x90\xB1 cat"};
     {
         PreferenceStore store(directory.path());
         for (int i = 0; i < static_cast<int>(std::size(keys)); ++i) store.SetInt(keys[i], i);
