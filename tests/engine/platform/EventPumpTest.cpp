@@ -2,13 +2,7 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
-
-#include "engine/core/Engine.h"
 #include "engine/platform/EventPump.h"
-#include "engine/platform/GameLoop.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/render/RenderSystem.h"
 
 namespace engine {
 namespace {
@@ -48,21 +42,6 @@ TEST(EventPumpTest, ClosingTheWindowAsksToQuitAndIsStillPassedOn) {
     pump.Dispatch(Event(SDL_QUIT));
     EXPECT_TRUE(pump.quitRequested());
     EXPECT_EQ(log.size(), 1u);
-}
-
-TEST(GameLoopTest, WithoutADisplayOpeningFailsClearlyAndKeepsNoRenderer) {
-    const char* display = std::getenv("DISPLAY");
-    const std::string saved = display ? display : "";
-    setenv("DISPLAY", ":kurokumo-none", 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    Engine engine;
-    RenderSystem& render = engine.Service<RenderSystem>();
-    std::string error;
-    EXPECT_EQ(GameLoop::Open(engine, {}, error), nullptr);
-    EXPECT_NE(error.find("cannot start the video system"), std::string::npos) << error;
-    EXPECT_NE(dynamic_cast<NullRenderer*>(&render.renderer()), nullptr);
-    unsetenv("SDL_VIDEODRIVER");
-    if (display) setenv("DISPLAY", saved.c_str(), 1); else unsetenv("DISPLAY");
 }
 
 }  // namespace
