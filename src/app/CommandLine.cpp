@@ -50,19 +50,23 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 result.error = "--seed needs a whole number from 0 to 4294967295, not '" + *text + "'";
                 return result;
             }
-        } else if (argument == "--input" || argument == "--data-dir") {
+        } else if (argument == "--input" || argument == "--data-dir" || argument == "--screenshot") {
             const std::string* text = value();
             if (!text) return result;
             if (text->empty()) {
                 result.error = argument + " needs a path";
                 return result;
             }
-            (argument == "--input" ? options.inputFile : options.dataDir) = *text;
+            auto& target = argument == "--input"      ? options.inputFile
+                           : argument == "--data-dir" ? options.dataDir
+                                                      : options.screenshot;
+            target = *text;
         } else {
             result.error = "unknown argument '" + argument + "' (try --help)";
             return result;
         }
     }
+    if (options.headless && options.screenshot) result.error = "--screenshot needs a window; drop --headless";
     return result;
 }
 
@@ -73,6 +77,7 @@ std::string UsageText() {
            "  --seed N       seed of the random source (default 0)\n"
            "  --input FILE   play a scripted input timeline (see docs/input.md)\n"
            "  --data-dir DIR keep progress and settings in DIR\n"
+           "  --screenshot FILE  save the last frame as PNG (with --frames N: after N frames)\n"
            "  --help         show this text\n";
 }
 

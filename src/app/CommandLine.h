@@ -14,6 +14,7 @@ struct CommandLine {
     std::uint32_t seed = 0;
     std::optional<std::string> inputFile;  // scripted input timeline
     std::optional<std::string> dataDir;    // where progress and settings are kept
+    std::optional<std::string> screenshot; // PNG of the last frame of a windowed run
 };
 
 struct ParseResult {

@@ -1,6 +1,7 @@
 #pragma once
-// A scene built in code for headless runs: a few drifting markers steered by the random source
-// and by noise, so that a run's end state depends on its seed and on nothing else.
+// A scene built in code: a few markers wander over a floor, steered by the random source and by
+// noise, so that a run's end state depends on its seed and on nothing else. It is what the
+// executable shows until the game's own scenes load from content.
 #include <optional>
 #include <string>
 

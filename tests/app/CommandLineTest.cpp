@@ -34,6 +34,7 @@ TEST(CommandLine, BadArgumentsGiveOneClearLine) {
         {{"--seed", ""}, "--seed needs a whole number from 0 to 4294967295, not ''"},
         {{"--input"}, "--input needs a value"},
         {{"--data-dir", ""}, "--data-dir needs a path"},
+        {{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window; drop --headless"},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error);
 }
