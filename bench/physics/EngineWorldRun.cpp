@@ -1,0 +1,98 @@
+#include "EngineWorldRun.h"
+
+#include <vector>
+
+#include "BenchLoad.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace bench {
+
+namespace {
+
+using engine::Vec3;
+
+class EngineWorldRun : public BenchRun {
+public:
+    explicit EngineWorldRun(const BenchWorld& world) {
+        engine::Scene& scene = engine_.scene();
+        for (const BenchBody& spec : world.bodies) {
+            engine::GameObject& object = scene.CreateObject();
+            object.transform().SetPositionAndRotation(spec.origin, spec.rotation);
+            switch (spec.kind) {
+                case BenchBody::Kind::Static:
+                    object.AddComponent<engine::BoxCollider>().size = spec.halfExtents * 2.0f;
+                    break;
+                case BenchBody::Kind::Box: {
+                    object.AddComponent<engine::BoxCollider>().size = spec.halfExtents * 2.0f;
+                    object.AddComponent<engine::Rigidbody>().mass = spec.mass;
+                    break;
+                }
+                case BenchBody::Kind::Player: {
+                    auto& capsule = object.AddComponent<engine::CapsuleCollider>();
+                    capsule.radius = spec.radius;
+                    capsule.height = spec.cylinder + 2.0f * spec.radius;
+                    capsule.friction = 0.0f;
+                    player_ = &object.AddComponent<engine::Rigidbody>();
+                    player_->mass = 80.0f;
+                    player_->freezeRotation = true;
+                    break;
+                }
+                case BenchBody::Kind::Enemy: {
+                    auto& controller = object.AddComponent<engine::CharacterController>();
+                    controller.radius = spec.radius;
+                    controller.height = spec.cylinder + 2.0f * spec.radius;
+                    enemies_.push_back({&controller, 0.0f});
+                    break;
+                }
+            }
+        }
+    }
+
+    void Step() override {
+        if (player_) SteerPlayer();
+        const Vec3 target = player_ ? player_->transform().position() : Vec3(0.0f);
+        for (Enemy& enemy : enemies_) {
+            enemy.fallSpeed = enemy.controller->isGrounded() ? 0.0f : enemy.fallSpeed;
+            enemy.fallSpeed -= kEnemyGravity * kStep;
+            const Vec3 velocity = ChaseVelocity(enemy.controller->transform().position(), target);
+            enemy.controller->Move((velocity + Vec3(0, enemy.fallSpeed, 0)) * kStep);
+        }
+        engine_.Frame(kStep);
+        ++step_;
+    }
+
+private:
+    struct Enemy {
+        engine::CharacterController* controller;
+        float fallSpeed;  // m/s
+    };
+
+    void SteerPlayer() {
+        const Vec3 centre = player_->transform().position();
+        engine::RaycastHit ground;
+        const bool grounded = engine::Physics::Raycast(engine_, centre, {0, -1, 0}, ground, kPlayerRayLength);
+        const PlayerPlan plan = PlanPlayer(centre, player_->velocity(), step_, grounded);
+        player_->AddForce(plan.velocityChange, engine::ForceMode::VelocityChange);
+        const Vec3 lifted = centre + Vec3(0, kSweepLift, 0);
+        const Vec3 half(0, kSweepCylinder * 0.5f, 0);
+        engine::RaycastHit ahead;
+        engine::Physics::CapsuleCast(engine_, lifted - half, lifted + half, kSweepRadius, plan.wanted, ahead,
+                                     glm::length(plan.wanted) * kSweepLookAhead);
+    }
+
+    engine::Engine engine_;
+    engine::Rigidbody* player_ = nullptr;
+    std::vector<Enemy> enemies_;
+    long step_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<BenchRun> MakeEngineWorldRun(const BenchWorld& world) { return std::make_unique<EngineWorldRun>(world); }
+
+}  // namespace bench
