@@ -7,8 +7,8 @@
 namespace kurokumo {
 
 void HeroClimb::Start() {
-    hMove = GetComponent<HeroMotor>();
-    hSwim = GetComponent<HeroSwim>();
+    hMove = gameObject().GetComponent<HeroMotor>();
+    hSwim = gameObject().GetComponent<HeroSwim>();
     obj = scene().FindWithTag("1");
 }
 

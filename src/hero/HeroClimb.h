@@ -16,27 +16,27 @@ class HeroMotor;
 class HeroSwim;
 
 class HeroClimb : public engine::Component {
-public:
+  public:
     using ClimbState = HeroClimbState;
 
     bool canClimb = true;
     engine::LayerMask climbLayers = engine::LayerBit(9);
-    float climbSpeed = 0.7f;            // rate factor of all climb movement
-    float checkRadius = 0.4f;           // m, radius of the climb sweep
-    float checkDistance = 3.0f;         // m, reach of the climb sweep
-    float offsetToWall = 0.4f;          // m kept from the climbed surface
-    float heightOffsetToEdge = 2.12f;   // m from the hero's origin up to its hands
-    float smoothDistanceSpeed = 2.0f;   // rate factor of the approach to a hanging spot
-    float cornerSideOffset = 0.4f;      // m, side offset when rounding a corner
+    float climbSpeed = 0.7f;           // rate factor of all climb movement
+    float checkRadius = 0.4f;          // m, radius of the climb sweep
+    float checkDistance = 3.0f;        // m, reach of the climb sweep
+    float offsetToWall = 0.4f;         // m kept from the climbed surface
+    float heightOffsetToEdge = 2.12f;  // m from the hero's origin up to its hands
+    float smoothDistanceSpeed = 2.0f;  // rate factor of the approach to a hanging spot
+    float cornerSideOffset = 0.4f;     // m, side offset when rounding a corner
     ClimbState climbState = ClimbState::None;
-    float edgeSpeed = 0.7f;             // m/s along an edge
+    float edgeSpeed = 0.7f;  // m/s along an edge
     bool isClimbing = false;
 
     ClimbDelegate doClimbDel;
 
     void Start() override;
 
-private:
+  private:
     engine::Ref<HeroMotor> hMove;
     engine::Ref<HeroSwim> hSwim;
     engine::Ref<engine::GameObject> obj;  // the unstuck button, tagged "1"

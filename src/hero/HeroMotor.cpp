@@ -29,16 +29,16 @@ bool IsLeavingClimbOrRagdoll(const std::string& text) {
 }  // namespace
 
 void HeroMotor::Start() {
-    rb = GetComponent<engine::Rigidbody>();
+    rb = gameObject().GetComponent<engine::Rigidbody>();
     if (!rb) {
         engine::Log::Error("HeroMotor on '" + gameObject().name() + "' needs a Rigidbody on the same object");
         SetEnabled(false);
         return;
     }
     rb->freezeRotation = true;
-    hClimb = GetComponent<HeroClimb>();
-    hMotion = GetComponent<HeroAnim>();
-    hPhys = GetComponent<HeroPhysic>();
+    hClimb = gameObject().GetComponent<HeroClimb>();
+    hMotion = gameObject().GetComponent<HeroAnim>();
+    hPhys = gameObject().GetComponent<HeroPhysic>();
     if (hMotion) {
         hMotion->doSpeedDel += HandlerOf(*this, &HeroMotor::DoSetSpeed);
         hMotion->doSwitchDel += HandlerOf(*this, &HeroMotor::DoSwitch);
@@ -47,7 +47,9 @@ void HeroMotor::Start() {
     if (hClimb) hClimb->doClimbDel += HandlerOf(*this, &HeroMotor::DoReset);
 }
 
-engine::Input& HeroMotor::input() const { return engine().Service<engine::Input>(); }
+engine::Input& HeroMotor::input() const {
+    return engine().Service<engine::Input>();
+}
 
 void HeroMotor::DoSetSpeed(float f) {
     curSpeed = f;

@@ -25,7 +25,7 @@ class HeroClimb;
 class HeroPhysic;
 
 class HeroMotor : public engine::Component {
-public:
+  public:
     using MoveState = kurokumo::MoveState;
 
     static constexpr float groundedDistance = 0.5f;  // m, length of the ground ray
@@ -36,19 +36,19 @@ public:
     static constexpr float jumpCoolDown = 0.7f;      // s the jump gate stays open, then closed
     static constexpr int beamLayer = 9;
 
-    bool canMove = true;                            // cleared while climbing, swimming or in ragdoll
-    bool canStopFast = true;                        // releasing W while moving lets the hero coast
+    bool canMove = true;      // cleared while climbing, swimming or in ragdoll
+    bool canStopFast = true;  // releasing W while moving lets the hero coast
     engine::LayerMask groundLayers = engine::kAllLayers;
-    float speed = 0.7f;             // m/s per physics step
-    float sideSpeed = 0.6f;         // m/s per physics step
-    float walkSpeed = 0.31f;        // m/s per physics step
-    float sprintSpeed = 1.2f;       // m/s per physics step
-    float mouseRotSpeed = 1.0f;     // degrees per unit of "Mouse X" per second
-    float jumpPower = 1.0f;         // m/s, upward velocity change
-    float groundDrag = 6.5f;        // 1/s
-    float airDrag = 0.0f;           // 1/s
+    float speed = 0.7f;               // m/s per physics step
+    float sideSpeed = 0.6f;           // m/s per physics step
+    float walkSpeed = 0.31f;          // m/s per physics step
+    float sprintSpeed = 1.2f;         // m/s per physics step
+    float mouseRotSpeed = 1.0f;       // degrees per unit of "Mouse X" per second
+    float jumpPower = 1.0f;           // m/s, upward velocity change
+    float groundDrag = 6.5f;          // 1/s
+    float airDrag = 0.0f;             // 1/s
     float groundedOffsetRay = -0.1f;  // m below the origin along up (negative: above)
-    float tapSpeed = 0.3f;          // s, longest gap between the two key-downs of a double tap
+    float tapSpeed = 0.3f;            // s, longest gap between the two key-downs of a double tap
 
     MoveState moveState = MoveState::Normal;
     bool grounded = false;   // the last ground ray hit
@@ -75,7 +75,7 @@ public:
     void Update() override;
     void FixedUpdate() override;
 
-private:
+  private:
     engine::Input& input() const;
     bool CastGroundRay(engine::RaycastHit& hit) const;
     void ApplyModeKeys();

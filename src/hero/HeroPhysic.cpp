@@ -10,14 +10,14 @@
 namespace kurokumo {
 
 void HeroPhysic::Start() {
-    hMotion = GetComponent<HeroAnim>();
-    hMove = GetComponent<HeroMotor>();
-    hClimb = GetComponent<HeroClimb>();
+    hMotion = gameObject().GetComponent<HeroAnim>();
+    hMove = gameObject().GetComponent<HeroMotor>();
+    hClimb = gameObject().GetComponent<HeroClimb>();
     // The root of the skeleton is the bone named "root" that carries its own body.
     for (engine::Transform* bone : transform().Descendants()) {
         const engine::GameObject& object = bone->gameObject();
-        if (object.activeInHierarchy() && object.name() == "root" && object.GetComponent<engine::Collider>() &&
-            object.GetComponent<engine::Rigidbody>()) {
+        if (object.activeInHierarchy() && object.name() == "root" &&
+            object.GetComponent<engine::Collider>() && object.GetComponent<engine::Rigidbody>()) {
             rootBone = bone;
         }
     }

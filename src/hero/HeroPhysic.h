@@ -13,7 +13,7 @@ class HeroClimb;
 class HeroMotor;
 
 class HeroPhysic : public engine::Component {
-public:
+  public:
     bool useRagdoll = true;
     float startRagdollForce = 10.0f;   // m/s of impact speed that starts a ragdoll
     float endRagdollForce = 0.1f;      // m/s of the root bone below which the body is at rest
@@ -29,7 +29,7 @@ public:
 
     void Start() override;
 
-private:
+  private:
     engine::Ref<HeroAnim> hMotion;
     engine::Ref<HeroMotor> hMove;
     engine::Ref<HeroClimb> hClimb;

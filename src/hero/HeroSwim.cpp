@@ -8,9 +8,9 @@
 namespace kurokumo {
 
 void HeroSwim::Start() {
-    hMove = GetComponent<HeroMotor>();
-    hPhys = GetComponent<HeroPhysic>();
-    hClimb = GetComponent<HeroClimb>();
+    hMove = gameObject().GetComponent<HeroMotor>();
+    hPhys = gameObject().GetComponent<HeroPhysic>();
+    hClimb = gameObject().GetComponent<HeroClimb>();
     for (engine::Transform* bone : transform().Descendants()) {
         if (bone->gameObject().activeInHierarchy() && bone->gameObject().name() == "root") rootB = bone;
     }

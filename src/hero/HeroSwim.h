@@ -13,7 +13,7 @@ class HeroMotor;
 class HeroPhysic;
 
 class HeroSwim : public engine::Component {
-public:
+  public:
     bool canSwim = true;
     float swimSpeed = 2.5f;      // m/s², stroke acceleration
     float rotationSpeed = 1.0f;  // degrees per unit of "Mouse X" per second; also the pitch blend rate
@@ -26,7 +26,7 @@ public:
 
     void Start() override;
 
-private:
+  private:
     engine::Ref<HeroMotor> hMove;
     engine::Ref<HeroPhysic> hPhys;
     engine::Ref<HeroClimb> hClimb;
