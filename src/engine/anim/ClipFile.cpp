@@ -136,7 +136,7 @@ ClipFileLoad ClipFile::Parse(std::string_view text, const std::string& source) {
     json document;
     try {
         document = json::parse(text);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {  // parse errors, and numbers too large to hold
         // Drop the library's "[json.exception...] " prefix; the position and reason remain.
         const std::string what = error.what();
         const auto reason = what.find("] ");

@@ -108,7 +108,7 @@ TimelineParse ParseTimeline(std::string_view text, std::string_view fileName) {
     json document;
     try {
         document = json::parse(text);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {  // parse errors, and numbers too large to hold
         result.error = file + ": not valid JSON: " + error.what();
         return result;
     }

@@ -46,6 +46,7 @@ TEST(ClipFile, MalformedContentNamesTheFileAndTheEntry) {
     };
     const Case cases[] = {
         {R"({"clips": [)", "bad.json: not valid JSON: "},
+        {R"({"clips": [{"name": "a", "length": 1e400}]})", "bad.json: not valid JSON: "},
         {R"([])", "bad.json: expected an object with a \"clips\" list"},
         {R"({"clips": {}})", "bad.json: expected an object with a \"clips\" list"},
         {R"({"clips": [], "extra": 1})", "bad.json: top level: unknown field \"extra\""},

@@ -16,6 +16,7 @@ TEST(TimelineParser, AMalformedTimelineGivesOneErrorNamingFileAndEntry) {
     };
     const Case cases[] = {
         {R"({ "steps": [ )", "test.json: not valid JSON: "},
+        {R"({ "steps": [ { "frame": 1, "axes": { "Vertical": 1e400 } } ] })", "test.json: not valid JSON: "},
         {R"([ { "frame": 1 } ])", R"(test.json: expected an object with a "steps" array)"},
         {R"({ "steps": { "frame": 1 } })", R"(test.json: expected an object with a "steps" array)"},
         {R"({ "steps": [ { "frame": 1 }, 7 ] })", "test.json: entry 2: expected an object"},
