@@ -85,9 +85,9 @@ HeroAnim::HeroAnim() {
 }
 
 void HeroAnim::Awake() {
-    a = GetComponent<engine::ClipPlayer>();
-    body = GetComponent<engine::Rigidbody>();
-    hMove = GetComponent<HeroMotor>();
+    a = gameObject().GetComponent<engine::ClipPlayer>();
+    body = gameObject().GetComponent<engine::Rigidbody>();
+    hMove = gameObject().GetComponent<HeroMotor>();
     if (!a || !body || !hMove) {
         engine::Log::Error("HeroAnim on '" + gameObject().name() +
                            "' needs a ClipPlayer, a Rigidbody and a HeroMotor on the same object");
@@ -123,9 +123,9 @@ void HeroAnim::PickSword() {
 }
 
 void HeroAnim::Subscribe() {
-    hClimb = GetComponent<HeroClimb>();
-    hPhys = GetComponent<HeroPhysic>();
-    hSwim = GetComponent<HeroSwim>();
+    hClimb = gameObject().GetComponent<HeroClimb>();
+    hPhys = gameObject().GetComponent<HeroPhysic>();
+    hSwim = gameObject().GetComponent<HeroSwim>();
     hMove->doJumpDel += HandlerOf(*this, &HeroAnim::DoJump);
     hMove->doBalanceDel += HandlerOf(*this, &HeroAnim::DoBalance);
     hMove->doCombatDel += HandlerOf(*this, &HeroAnim::DoCombat);
@@ -205,13 +205,8 @@ void HeroAnim::FixedUpdate() {
 void HeroAnim::Ground() {
     switch (mainState) {
         case MainState::Jumping:
-            // The step of the jump itself may still find the ground; an airborne step, or this
-            // one, arms the landing.
-            if (!canLand) {
-                canLand = true;
-                return;
-            }
-            DoLand();
+            // Only an airborne step arms the landing: the first steps of a jump still find the ground.
+            if (canLand) DoLand();
             return;
         case MainState::Falling:
             DoLand();
@@ -247,7 +242,12 @@ void HeroAnim::GoBackToGroundMode() { mainState = swordShown() ? MainState::Comb
 // ---- state changes called by name or by the clips
 
 void HeroAnim::Fall() {
-    if (grounded() || climbState != ClimbState::None || swimming()) return;
+    if (grounded()) {
+        // A jump that never left the ground, under a low ceiling, lands once its clip has played.
+        if (mainState == MainState::Jumping) DoLand();
+        return;
+    }
+    if (climbState != ClimbState::None || swimming()) return;
     if (mainState != MainState::Physic && mainState != MainState::Evade) mainState = MainState::Falling;
 }
 
@@ -288,6 +288,8 @@ void HeroAnim::DoJump() {
     canLand = false;
     mainState = MainState::Jumping;
     const engine::AnimationState* jump = a ? (*a)["jump"] : nullptr;
+    // Each jump times its own fall; an earlier jump's must not cut this one short.
+    CancelInvoke("Fall");
     Invoke("Fall", jump ? jump->length() : 0.0f);
 }
 

@@ -140,15 +140,22 @@ MOTIONS = {
 }
 
 
+# The late step turns these bones on top of the clip pose; a clip that left one out would let the
+# turn pile up from frame to frame, so every clip keys them, at rest where its motion does not.
+POSED_EVERY_FRAME = ("root", "spine", "spine2", "head")
+
+
 def clip(entry):
     name, length, motion = entry["name"], entry["length"], entry["motion"]
     if motion not in MOTIONS:
         raise SystemExit(f"clip '{name}': unknown motion '{motion}'")
     if not length > 0:
         raise SystemExit(f"clip '{name}': length {length} is not above 0")
+    motion_keys = {bone: [(0.0, 0, 0, 0)] for bone in POSED_EVERY_FRAME}
+    motion_keys.update(MOTIONS[motion])
     bones = {
         bone: {"rotation": [[round(f * length, 4), x, y, z] for f, x, y, z in keys]}
-        for bone, keys in sorted(MOTIONS[motion].items())
+        for bone, keys in sorted(motion_keys.items())
     }
     return {"name": name, "length": length, "bones": bones}
 
