@@ -19,6 +19,17 @@ TEST_F(HeroWiringTest, TheMotorLocksRotationAndSubscribesOnceToItsPartners) {
     EXPECT_EQ(physic->doPhysDel.size(), 1u);
 }
 
+TEST_F(HeroWiringTest, AHandlerOfARemovedMotorDoesNothing) {
+    Run(1);
+    engine.scene().Destroy(*motor);
+    Run(1);
+    anim->doSwitchDel.Raise(false);
+    anim->doSpeedDel.Raise(1.0f);
+    climb->doClimbDel.Raise("None");
+    physic->doPhysDel.Raise("End");
+    EXPECT_EQ(hero->GetComponent<HeroMotor>(), nullptr);
+}
+
 TEST_F(HeroWiringTest, EventsRaisedBeforeAnyoneSubscribedChangeNothing) {
     anim->doSwitchDel.Raise(true);
     anim->doSpeedDel.Raise(3.0f);
