@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/content/FieldList.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -36,6 +37,27 @@ constexpr float kHeadUpRatio = 0.25f;         // share of heroHeight the first-p
 
 Quat RotationFrom(float pitch, float yaw) { return engine::EulerToQuat({pitch, yaw, 0.0f}); }
 }  // namespace
+
+void HeroCamera::Describe(engine::FieldList<HeroCamera>& fields) {
+    fields.field("collisionLayers", &HeroCamera::collisionLayers)
+        .field("heroHeight", &HeroCamera::heroHeight)
+        .field("heroDistance", &HeroCamera::heroDistance)
+        .field("minDistance", &HeroCamera::minDistance)
+        .field("maxDistance", &HeroCamera::maxDistance)
+        .field("zoomRate", &HeroCamera::zoomRate)
+        .field("zoomDampening", &HeroCamera::zoomDampening)
+        .field("xSpeed", &HeroCamera::xSpeed)
+        .field("ySpeed", &HeroCamera::ySpeed)
+        .field("rotationDampening", &HeroCamera::rotationDampening)
+        .field("offsetFromWall", &HeroCamera::offsetFromWall)
+        .field("camState", &HeroCamera::camState,
+               {{"FirstPerson", CameraState::FirstPerson},
+                {"ThirdPerson", CameraState::ThirdPerson},
+                {"Orbit", CameraState::Orbit}})
+        .field("cam", &HeroCamera::cam)
+        .field("headBone", &HeroCamera::headBone)
+        .field("fpsCamDist", &HeroCamera::fpsCamDist);
+}
 
 float HeroCamera::ClampAngle(float angle, float min, float max) {
     if (angle < -360.0f) angle += 360.0f;

@@ -16,6 +16,8 @@ class Camera;
 class Input;
 class MotionBlur;
 class Transform;
+template <class T>
+class FieldList;
 }  // namespace engine
 
 namespace kurokumo {
@@ -55,6 +57,8 @@ public:
     void FirstPerson();
     void ThirdPerson();
     void Orbit();
+
+    static void Describe(engine::FieldList<HeroCamera>& fields);
 
     // Wraps once by 360 degrees when beyond ±360, then clamps to min..max.
     static float ClampAngle(float angle, float min, float max);
