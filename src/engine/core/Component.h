@@ -94,6 +94,7 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and no OnDisable since
     bool destroyPending_ = false;
+    bool removed_ = false;  // destroyed; leaves the scene's lists at the end of the flush
     std::unordered_map<std::string, std::function<void()>> calls_;
     std::unordered_map<std::string, MessageHandler> messages_;
 };

@@ -110,9 +110,17 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
     bool keptAcrossLoads_ = false;
+    bool removed_ = false;  // destroyed; leaves the scene's lists at the end of the flush
     LifeToken life_;
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
 };
 
+}  // namespace engine
+
+namespace engine {
+template <class T>
+T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
 }  // namespace engine

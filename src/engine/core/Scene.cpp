@@ -155,7 +155,7 @@ void Scene::RunStep(Step step) {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = components_[i];
-        if (!component || !component->isActiveAndEnabled()) continue;
+        if (!component->isActiveAndEnabled()) continue;
         if (!component->started_) {
             component->started_ = true;
             component->Start();
@@ -180,28 +180,40 @@ void Scene::FlushDestroys(double now) {
         if (delayed.due <= now + kTimeTolerance && delayed.object) Destroy(*delayed.object);
     }
     std::erase_if(delayedDestroys_, [now](const DelayedDestroy& d) { return d.due <= now + kTimeTolerance || !d.object; });
-    // OnDestroy handlers may destroy more; keep going until nothing is left.
+    if (destroyQueue_.empty() && componentDestroyQueue_.empty()) return;
+    // OnDestroy handlers may destroy more; keep going until nothing is left. Removal from the
+    // lists happens once at the end, so clearing a large scene stays linear.
+    std::vector<std::unique_ptr<Component>> removedComponents;
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
         std::vector<Component*> components;
         components.swap(componentDestroyQueue_);
-        for (Component* component : components) DestroyComponentNow(*component);
+        for (Component* component : components) DestroyComponentNow(*component, removedComponents);
         std::vector<Ref<GameObject>> objects;
         objects.swap(destroyQueue_);
         for (const auto& object : objects) {
-            if (object) DestroyNow(*object);
+            if (object && !object->removed_) DestroyNow(*object);
         }
     }
-    std::erase(components_, nullptr);
+    auto removed = [](const Component* component) { return component->removed_; };
+    std::erase_if(components_, removed);
+    std::erase_if(pendingWake_, removed);
+    for (auto& [tag, objects] : tagged_) {
+        std::erase_if(objects, [](const GameObject* object) { return object->removed_; });
+    }
+    std::erase_if(objects_, [](const auto& object) { return object->removed_; });
 }
 
-void Scene::DestroyComponentNow(Component& component) {
+void Scene::DestroyComponentNow(Component& component, std::vector<std::unique_ptr<Component>>& removed) {
     GameObject& owner = component.gameObject();
     if (owner.destroyPending_) return;  // goes with its object
     Sleep(component);
     if (component.awoken_) component.OnDestroy();
     scheduler_.Forget(component);
-    std::replace(components_.begin(), components_.end(), &component, static_cast<Component*>(nullptr));
-    std::erase_if(owner.components_, [&](const auto& owned) { return owned.get() == &component; });
+    component.removed_ = true;
+    auto& owned = owner.components_;
+    auto found = std::find_if(owned.begin(), owned.end(), [&](const auto& c) { return c.get() == &component; });
+    removed.push_back(std::move(*found));
+    owned.erase(found);
 }
 
 void Scene::DestroyNow(GameObject& root) {
@@ -218,16 +230,9 @@ void Scene::DestroyNow(GameObject& root) {
     root.transform().DetachFromParent();
     for (Transform* t : tree) {
         GameObject& object = t->gameObject();
-        std::erase(tagged_[object.tag()], &object);
-        for (const auto& component : object.components_) {
-            std::replace(components_.begin(), components_.end(), component.get(),
-                         static_cast<Component*>(nullptr));
-            std::erase(pendingWake_, component.get());
-        }
+        object.removed_ = true;
+        for (const auto& component : object.components_) component->removed_ = true;
     }
-    std::erase_if(objects_, [&tree](const auto& owned) {
-        return std::find(tree.begin(), tree.end(), &owned->transform()) != tree.end();
-    });
 }
 
 void Scene::ClearForLoad() {

@@ -41,7 +41,7 @@ public:
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> found;
         for (Component* component : components_) {
-            if (!component || !component->isActiveAndEnabled()) continue;
+            if (!component->isActiveAndEnabled()) continue;
             if (auto* match = dynamic_cast<T*>(component)) found.push_back(match);
         }
         return found;
@@ -90,7 +90,7 @@ private:
     template <class Step>
     void RunStep(Step step);
     void DestroyNow(GameObject& root);
-    void DestroyComponentNow(Component& component);
+    void DestroyComponentNow(Component& component, std::vector<std::unique_ptr<Component>>& removed);
 
     struct DelayedDestroy {
         Ref<GameObject> object;
@@ -100,7 +100,7 @@ private:
     Engine& engine_;
     Scheduler scheduler_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;  // creation order; null where one was destroyed
+    std::vector<Component*> components_;  // creation order
     std::unordered_map<std::string, std::vector<GameObject*>> tagged_;
     std::vector<Component*> pendingWake_;
     std::vector<Ref<GameObject>> destroyQueue_;

@@ -32,8 +32,12 @@ std::optional<std::string> SceneManager::LoadNow(std::string_view name) {
         Scene::BuildBatch batch(scene_);
         error = entry.builder(scene_);
     }
-    if (!error) sceneLoaded.Raise(activeName_);
-    return error;
+    if (error) {
+        activeName_.clear();  // what is left is no scene of the list
+        return error;
+    }
+    sceneLoaded.Raise(activeName_);
+    return std::nullopt;
 }
 
 void SceneManager::LoadScene(std::string_view name) {

@@ -26,7 +26,8 @@ public:
     int sceneCount() const { return static_cast<int>(entries_.size()); }
     int IndexOf(std::string_view name) const;
 
-    // Loads now; for start-up and tests. Returns the error, if any.
+    // Loads now; for start-up and tests. Returns the error, if any; after an error the scene is
+    // empty and no scene is active.
     std::optional<std::string> LoadNow(std::string_view name);
     void LoadScene(std::string_view name);
     void LoadScene(int index);

@@ -49,6 +49,7 @@ struct PhysicsBody {
     Pose stepTo;        // interpolation: the pose after it
     Pose shownPose;     // interpolation: what was written for the frame
     bool showing = false;
+    bool unplaced = true;  // created since the last step: queries place it first
     Vec3 velocityBeforeStep{0.0f};
     Vec3 pendingAngularAcceleration{0.0f};
 

@@ -105,6 +105,7 @@ public:
     ContactTracker contacts;
     std::vector<std::unique_ptr<PhysicsBody>> bodies;  // creation order
     std::uint32_t nextId = 1;
+    bool hasUnplaced = false;
     Vec3 gravity{0.0f};
 
     PhysicsBody& Create(PhysicsBody::Kind kind, Transform& transform, Collider* collider, Rigidbody* rigidbody);
@@ -116,6 +117,9 @@ public:
     void RefreshRiders();
 
     void Sync(float dt);
+    // Bodies made since the last step go where their transforms are now, so a query in the
+    // first fixed step already sees the level.
+    void PlaceNewBodies();
     void ApplyDrag(float dt);
     void WriteBack();
     std::vector<ContactEvent> CollectEvents();
@@ -146,6 +150,7 @@ PhysicsBody& PhysicsWorld::Impl::Create(PhysicsBody::Kind kind, Transform& trans
     body->collider = collider;
     body->rigidbody = rigidbody;
     body->lastPose = body->stepFrom = body->stepTo = ReadPose(transform);
+    hasUnplaced = true;
     PhysicsBody& created = *body;
     bodies.push_back(std::move(body));
     Build(created);
@@ -286,9 +291,27 @@ bool PhysicsWorld::Impl::NeedsRebuild(const PhysicsBody& body, const ColliderSha
     return body.kind == PhysicsBody::Kind::Rigid && body.rigidbody->isKinematic != body.builtKinematic;
 }
 
-void PhysicsWorld::Impl::Sync(float dt) {
+void PhysicsWorld::Impl::PlaceNewBodies() {
+    if (!hasUnplaced) return;
+    hasUnplaced = false;
     for (const auto& owned : bodies) {
         PhysicsBody& body = *owned;
+        if (!body.unplaced) continue;
+        body.unplaced = false;
+        const ColliderShape shape = ScaledShapeOf(body);
+        if (NeedsRebuild(body, shape) && !(shape == body.builtShape)) Build(body);
+        const Pose now = ReadPose(*body.transform);
+        Place(body, now);
+        if (btRigidBody* rigid = body.rigid()) rigid->setInterpolationWorldTransform(rigid->getWorldTransform());
+        body.lastPose = body.stepFrom = body.stepTo = now;
+    }
+}
+
+void PhysicsWorld::Impl::Sync(float dt) {
+    hasUnplaced = false;
+    for (const auto& owned : bodies) {
+        PhysicsBody& body = *owned;
+        body.unplaced = false;
         const ColliderShape shape = ScaledShapeOf(body);
         if (NeedsRebuild(body, shape)) {
             if (shape == body.builtShape) {
@@ -566,6 +589,7 @@ bool PhysicsWorld::Cast(const SweepShape& shape, const Vec3& direction, float ma
                         QueryTriggers triggers, RaycastHit& hit) const {
     const float length = glm::length(direction);
     if (!std::isfinite(length) || length < 1e-6f || !(maxDistance > 0.0f) || !(shape.radius >= 0.0f)) return false;
+    impl_->PlaceNewBodies();
     const Vec3 unit = direction / length;
     const float distance = std::min(maxDistance, 1e6f);
     const QueryFilter filter{mask, triggers == QueryTriggers::Collide, nullptr};
@@ -592,6 +616,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float rad
                                                    QueryTriggers triggers) const {
     std::vector<Collider*> found;
     if (!(radius >= 0.0f) || !std::isfinite(radius)) return found;
+    impl_->PlaceNewBodies();
     btSphereShape sphere(std::max(radius, 1e-4f));
     const QueryFilter filter{mask, triggers == QueryTriggers::Collide, nullptr};
     for (PhysicsBody* body : Overlapping(impl_->bullet.world(), sphere, ToBullet(center, kIdentity), filter)) {

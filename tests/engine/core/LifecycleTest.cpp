@@ -131,6 +131,22 @@ TEST(Lifecycle, DestroysFromCallbacksOfOtherObjectsAreSafeAndComplete) {
     EXPECT_EQ(scene.objectCount(), 1u);
 }
 
+TEST(Lifecycle, DestroyingAComponentAloneLeavesItsObject) {
+    Journal journal;
+    Engine engine;
+    GameObject& object = engine.scene().CreateObject("keeper");
+    Recorder& doomed = object.AddComponent<Recorder>(journal, "d");
+    object.AddComponent<Recorder>(journal, "k");
+    Ref<Recorder> doomedRef = doomed;
+    engine.scene().Destroy(doomed);
+    engine.Frame(0.02);
+    EXPECT_FALSE(doomedRef);
+    EXPECT_EQ(object.components().size(), 1u);
+    journal.clear();
+    engine.Frame(0.02);
+    EXPECT_EQ(journal, (Journal{"k.FixedUpdate", "k.Update", "k.LateUpdate"}));
+}
+
 TEST(Lifecycle, DelayedDestroyWaitsInGameTime) {
     Engine engine;
     GameObject& object = engine.scene().CreateObject("later");

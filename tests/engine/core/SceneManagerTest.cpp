@@ -57,7 +57,10 @@ TEST_F(SceneManagerTest, UnknownScenesAndBuildErrorsAreReported) {
     scenes.LoadScene(9);
     EXPECT_TRUE(log.Contains("'Nowhere' is not in the scene list"));
     EXPECT_TRUE(log.Contains("index 9"));
+    ASSERT_FALSE(scenes.LoadNow("MainMenu"));
     EXPECT_EQ(scenes.LoadNow("Broken"), std::optional<std::string>("bad content"));
+    EXPECT_EQ(scenes.activeName(), "") << "a failed load leaves no scene active";
+    EXPECT_EQ(scenes.activeIndex(), -1);
 }
 
 }  // namespace

@@ -144,5 +144,17 @@ TEST_F(OverlapTest, DestroyingWhatAQueryHitIsSafeAndTheHitGoesAtFrameEnd) {
     EXPECT_EQ(hit.collider->gameObject().name(), "Floor");
 }
 
+TEST_F(OverlapTest, CollidersAreFoundWhereTheyAreBeforeTheFirstStep) {
+    // Placed after its collider was added, as a builder or a level script does.
+    GameObject& ledge = engine.scene().CreateObject("Ledge");
+    ledge.AddComponent<BoxCollider>().size = {2, 1, 2};
+    ledge.transform().SetPosition({0, 5, 0});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(engine, {0, 10, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Ledge");
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    EXPECT_EQ(Physics::OverlapSphere(engine, {0, 5, 0}, 0.2f).size(), 1u);
+}
+
 }  // namespace
 }  // namespace engine::test
