@@ -75,6 +75,18 @@ TEST_F(HeroCameraStart, WithoutAHeadSaysSoAndFirstPersonOnlyTurns) {
     EXPECT_NEAR(CameraYaw(), 90.0f, kTolerance);
 }
 
+TEST_F(HeroCameraStart, OnAnObjectWithoutTheHeroPartsSaysSoAndStillTrails) {
+    engine::Log::Capture log;
+    engine::GameObject& bare = engine.scene().CreateObject("Bare");
+    bare.AddComponent<HeroCamera>().cam = cam();
+    input.Hold(KeyCode::LeftShift);
+    Run(5);
+    EXPECT_TRUE(log.Contains("HeroCamera on 'Bare' finds no HeroMotor on the same object"));
+    EXPECT_TRUE(log.Contains("HeroCamera on 'Bare' finds no HeroClimb on the same object"));
+    EXPECT_NEAR(DistanceFrom(2.0f / 1.2f), 3.0f, kTolerance);
+    EXPECT_FALSE(blur->enabled());
+}
+
 using HeroCameraKeys = CameraWorld;
 
 struct KeyCase {
