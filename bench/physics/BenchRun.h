@@ -1,5 +1,9 @@
 #pragma once
 // One way of stepping a benchmark world: through our physics layer or through raw Bullet.
+#include <vector>
+
+#include "engine/core/Math.h"
+
 namespace bench {
 
 class BenchRun {
@@ -7,6 +11,8 @@ public:
     virtual ~BenchRun() = default;
     // The per-step load and one physics step.
     virtual void Step() = 0;
+    // Where the player, the enemies and the boxes are, in file order: both runs must agree.
+    virtual std::vector<engine::Vec3> MovingPositions() const = 0;
 };
 
 }  // namespace bench

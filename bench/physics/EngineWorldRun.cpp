@@ -20,6 +20,8 @@ class EngineWorldRun : public BenchRun {
 public:
     explicit EngineWorldRun(const BenchWorld& world) {
         engine::Scene& scene = engine_.scene();
+        // Components wake once their fields are set, as when a level is loaded.
+        const engine::Scene::BuildBatch batch(scene);
         for (const BenchBody& spec : world.bodies) {
             engine::GameObject& object = scene.CreateObject();
             object.transform().SetPositionAndRotation(spec.origin, spec.rotation);
@@ -29,7 +31,10 @@ public:
                     break;
                 case BenchBody::Kind::Box: {
                     object.AddComponent<engine::BoxCollider>().size = spec.halfExtents * 2.0f;
-                    object.AddComponent<engine::Rigidbody>().mass = spec.mass;
+                    auto& body = object.AddComponent<engine::Rigidbody>();
+                    body.mass = spec.mass;
+                    body.angularDrag = 0.0f;  // the worlds know no damping
+                    movers_.push_back(&object.transform());
                     break;
                 }
                 case BenchBody::Kind::Player: {
@@ -40,6 +45,8 @@ public:
                     player_ = &object.AddComponent<engine::Rigidbody>();
                     player_->mass = 80.0f;
                     player_->freezeRotation = true;
+                    player_->angularDrag = 0.0f;
+                    movers_.push_back(&object.transform());
                     break;
                 }
                 case BenchBody::Kind::Enemy: {
@@ -47,6 +54,7 @@ public:
                     controller.radius = spec.radius;
                     controller.height = spec.cylinder + 2.0f * spec.radius;
                     enemies_.push_back({&controller, 0.0f});
+                    movers_.push_back(&object.transform());
                     break;
                 }
             }
@@ -64,6 +72,12 @@ public:
         }
         engine_.Frame(kStep);
         ++step_;
+    }
+
+    std::vector<Vec3> MovingPositions() const override {
+        std::vector<Vec3> positions;
+        for (const engine::Transform* mover : movers_) positions.push_back(mover->position());
+        return positions;
     }
 
 private:
@@ -88,6 +102,7 @@ private:
     engine::Engine engine_;
     engine::Rigidbody* player_ = nullptr;
     std::vector<Enemy> enemies_;
+    std::vector<const engine::Transform*> movers_;  // player, enemies and boxes in file order
     long step_ = 0;
 };
 

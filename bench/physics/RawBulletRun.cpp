@@ -3,9 +3,13 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "BenchLoad.h"
+#include "RawCharacter.h"
+#include "RawQueries.h"
 
 namespace bench {
 
@@ -16,25 +20,33 @@ using engine::Vec3;
 btVector3 ToBt(const Vec3& v) { return {v.x, v.y, v.z}; }
 Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
-// The nearest solid hit that is not the mover itself.
-class SweepNotSelf : public btCollisionWorld::ClosestConvexResultCallback {
+constexpr float kGravity = -9.81f;         // m/s²
+constexpr float kFriction = 0.6f;          // Coulomb coefficient of everything but the player
+constexpr float kBoxMargin = 0.01f;        // m, small so boxes stay boxes
+constexpr float kSleepSpeed = 0.05f;       // m/s and rad/s
+constexpr float kPlayerMass = 80.0f;       // kg
+
+// Only pairs with a dynamic body meet: statics and kinematic capsules never test each other.
+class DynamicPairsOnly : public btOverlapFilterCallback {
 public:
-    SweepNotSelf(const btCollisionObject* self, const btVector3& from, const btVector3& to)
-        : ClosestConvexResultCallback(from, to), self_(self) {}
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-        if (result.m_hitCollisionObject == self_) return 1.0f;
-        return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        return IsDynamic(a) || IsDynamic(b);
     }
 
 private:
-    const btCollisionObject* self_;
+    static bool IsDynamic(const btBroadphaseProxy* proxy) {
+        return !static_cast<const btCollisionObject*>(proxy->m_clientObject)->isStaticOrKinematicObject();
+    }
 };
 
+// The world of a benchmark file set up the way our physics layer sets up Bullet, then stepped by
+// the same load with no layer in between: the gap to the engine run is the layer's own cost.
 class RawBulletRun : public BenchRun {
 public:
     explicit RawBulletRun(const BenchWorld& world)
         : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
-        world_.setGravity(btVector3(0, -9.81f, 0));
+        world_.setGravity(btVector3(0, kGravity, 0));
+        world_.getPairCache()->setOverlapFilterCallback(&filter_);
         for (const BenchBody& spec : world.bodies) Add(spec);
     }
 
@@ -47,126 +59,143 @@ public:
     void Step() override {
         if (player_) SteerPlayer();
         const Vec3 target = player_ ? FromBt(player_->getWorldTransform().getOrigin()) : Vec3(0.0f);
-        for (Enemy& enemy : enemies_) MoveEnemy(enemy, target);
+        for (Enemy& enemy : enemies_) {
+            enemy.fallSpeed = enemy.character.grounded() ? 0.0f : enemy.fallSpeed;
+            enemy.fallSpeed -= kEnemyGravity * kStep;
+            const Vec3 velocity = ChaseVelocity(enemy.character.position(), target);
+            enemy.character.Move((velocity + Vec3(0, enemy.fallSpeed, 0)) * kStep);
+        }
         world_.stepSimulation(kStep, 0, kStep);
         ++step_;
     }
 
+    std::vector<Vec3> MovingPositions() const override {
+        std::vector<Vec3> positions;
+        for (const btCollisionObject* object : movers_) positions.push_back(FromBt(object->getWorldTransform().getOrigin()));
+        return positions;
+    }
+
 private:
     struct Enemy {
-        btCollisionObject* object;
-        btConvexShape* shape;
+        RawCharacter character;
         float fallSpeed;  // m/s
-        bool grounded;
     };
 
     void Add(const BenchBody& spec) {
-        const btTransform pose(btQuaternion(spec.rotation.x, spec.rotation.y, spec.rotation.z, spec.rotation.w),
-                               ToBt(spec.origin));
+        // Normalised once more, as a transform stores it, so both runs place bodies alike.
+        const engine::Quat turn = glm::normalize(spec.rotation);
+        const btTransform pose(btQuaternion(turn.x, turn.y, turn.z, turn.w), ToBt(spec.origin));
         switch (spec.kind) {
             case BenchBody::Kind::Static:
-                AddRigid(new btBoxShape(ToBt(spec.halfExtents)), pose, 0.0f);
+                AddFixed(Box(spec.halfExtents), pose, btCollisionObject::CF_STATIC_OBJECT, ISLAND_SLEEPING);
                 break;
             case BenchBody::Kind::Box:
-                AddRigid(new btBoxShape(ToBt(spec.halfExtents)), pose, spec.mass);
+                movers_.push_back(AddRigid(Box(spec.halfExtents), pose, spec.mass, kFriction, 1.0f));
                 break;
-            case BenchBody::Kind::Player: {
-                player_ = AddRigid(new btCapsuleShape(spec.radius, spec.cylinder), pose, 80.0f);
-                player_->setAngularFactor(0.0f);
-                player_->setFriction(0.0f);
-                player_->setActivationState(DISABLE_DEACTIVATION);
+            case BenchBody::Kind::Player:
+                player_ = AddRigid(Capsule(spec), pose, kPlayerMass, 0.0f, 0.0f);
+                movers_.push_back(player_);
                 break;
-            }
             case BenchBody::Kind::Enemy: {
-                auto* shape = new btCapsuleShape(spec.radius, spec.cylinder);
-                shapes_.emplace_back(shape);
-                objects_.push_back(std::make_unique<btCollisionObject>());
-                btCollisionObject* object = objects_.back().get();
-                object->setCollisionShape(shape);
-                object->setWorldTransform(pose);
-                object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
-                object->setActivationState(DISABLE_DEACTIVATION);
-                // As a Bullet user would: characters do their own sweeps, so no pairs with statics
-                // or with each other.
-                world_.addCollisionObject(object, btBroadphaseProxy::CharacterFilter,
-                                          btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter ^
-                                              btBroadphaseProxy::CharacterFilter);
-                enemies_.push_back({object, shape, 0.0f, false});
+                btCollisionShape& shape = Capsule(spec);
+                btCollisionObject& object = AddFixed(shape, btTransform(btQuaternion::getIdentity(), pose.getOrigin()),
+                                                     btCollisionObject::CF_KINEMATIC_OBJECT, DISABLE_DEACTIVATION);
+                const float height = spec.cylinder + 2.0f * spec.radius;
+                enemies_.push_back({RawCharacter(world_, object, static_cast<btConvexShape&>(shape), height), 0.0f});
+                movers_.push_back(&object);
                 break;
             }
         }
     }
 
-    btRigidBody* AddRigid(btCollisionShape* shape, const btTransform& pose, float mass) {
-        shapes_.emplace_back(shape);
-        btVector3 inertia(0, 0, 0);
-        if (mass > 0.0f) shape->calculateLocalInertia(mass, inertia);
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
-        info.m_startWorldTransform = pose;
+    // Identical geometries share one shape.
+    btCollisionShape& Box(const Vec3& halfExtents) {
+        std::unique_ptr<btCollisionShape>& slot = shapes_[{0, halfExtents.x, halfExtents.y, halfExtents.z}];
+        if (!slot) {
+            auto box = std::make_unique<btBoxShape>(ToBt(glm::max(halfExtents, Vec3(1e-4f))));
+            const float smallest = std::min({halfExtents.x, halfExtents.y, halfExtents.z});
+            box->setMargin(std::min(kBoxMargin, std::max(smallest * 0.5f, 1e-4f)));
+            slot = std::move(box);
+        }
+        return *slot;
+    }
+
+    btCollisionShape& Capsule(const BenchBody& spec) {
+        // Given end to end, as a capsule collider is, so the cylinder comes out the same.
+        const float height = spec.cylinder + 2.0f * spec.radius;
+        std::unique_ptr<btCollisionShape>& slot = shapes_[{1, spec.radius, height, 0.0f}];
+        if (!slot) {
+            const float radius = std::max(spec.radius, 1e-4f);
+            slot = std::make_unique<btCapsuleShape>(radius, std::max(height - 2.0f * radius, 0.0f));
+        }
+        return *slot;
+    }
+
+    btCollisionObject& AddFixed(btCollisionShape& shape, const btTransform& pose, int flags, int activation) {
+        objects_.push_back(std::make_unique<btCollisionObject>());
+        btCollisionObject& object = *objects_.back();
+        object.setCollisionShape(&shape);
+        Prepare(object, pose, kFriction);
+        object.setCollisionFlags(object.getCollisionFlags() | flags);
+        object.setActivationState(activation);
+        world_.addCollisionObject(&object, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+        return object;
+    }
+
+    btRigidBody* AddRigid(btCollisionShape& shape, const btTransform& pose, float mass, float friction,
+                          float angularFactor) {
+        btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &shape);
         objects_.push_back(std::make_unique<btRigidBody>(info));
-        auto* body = static_cast<btRigidBody*>(objects_.back().get());
-        world_.addRigidBody(body);
-        return body;
+        auto& body = static_cast<btRigidBody&>(*objects_.back());
+        body.setSleepingThresholds(kSleepSpeed, kSleepSpeed);
+        Prepare(body, pose, friction);
+        btVector3 inertia(0, 0, 0);
+        shape.calculateLocalInertia(std::max(mass, 1e-4f), inertia);
+        body.setMassProps(std::max(mass, 1e-4f), inertia);
+        body.forceActivationState(ACTIVE_TAG);
+        body.setDeactivationTime(0.0f);
+        // Gravity per body and no Bullet damping: drag is applied by hand, and here there is none.
+        body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        body.setGravity(btVector3(0, kGravity, 0));
+        body.setAngularFactor(angularFactor);
+        if (angularFactor == 0.0f) body.setAngularVelocity(btVector3(0, 0, 0));
+        body.setDamping(0.0f, 0.0f);
+        body.updateInertiaTensor();
+        world_.addRigidBody(&body, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+        return &body;
+    }
+
+    static void Prepare(btCollisionObject& object, const btTransform& pose, float friction) {
+        object.setRestitution(0.0f);
+        object.setFriction(friction);
+        object.setWorldTransform(pose);
+        object.setInterpolationWorldTransform(pose);
     }
 
     void SteerPlayer() {
-        const btVector3 centre = player_->getWorldTransform().getOrigin();
-        const btVector3 below = centre - btVector3(0, kPlayerRayLength, 0);
-        btCollisionWorld::ClosestRayResultCallback ground(centre, below);
-        world_.rayTest(centre, below, ground);
-        const PlayerPlan plan = PlanPlayer(FromBt(centre), FromBt(player_->getLinearVelocity()), step_, ground.hasHit());
+        const Vec3 centre = FromBt(player_->getWorldTransform().getOrigin());
+        RawHit ground;
+        const bool grounded = RawCastRay(world_, centre, {0, -1, 0}, kPlayerRayLength, ground);
+        const PlayerPlan plan = PlanPlayer(centre, FromBt(player_->getLinearVelocity()), step_, grounded);
+        player_->activate(true);
         player_->setLinearVelocity(player_->getLinearVelocity() + ToBt(plan.velocityChange));
-        btCapsuleShape sweep(kSweepRadius, kSweepCylinder);
-        const btTransform from(btQuaternion::getIdentity(), centre + btVector3(0, kSweepLift, 0));
-        const btTransform to(btQuaternion::getIdentity(), from.getOrigin() + ToBt(plan.wanted * kSweepLookAhead));
-        SweepNotSelf ahead(player_, from.getOrigin(), to.getOrigin());
-        world_.convexSweepTest(&sweep, from, to, ahead);
+        const float speed = glm::length(plan.wanted);
+        if (speed < 1e-6f) return;
+        const btCapsuleShape sweep(kSweepRadius, kSweepCylinder);
+        const btTransform from(btQuaternion::getIdentity(), ToBt(centre + Vec3(0, kSweepLift, 0)));
+        RawHit ahead;
+        RawCastConvex(world_, sweep, from, plan.wanted / speed, speed * kSweepLookAhead, nullptr, ahead);
     }
-
-    // Sweep along the motion, slide once along what it hit, then sweep down.
-    void MoveEnemy(Enemy& enemy, const Vec3& target) {
-        enemy.fallSpeed = enemy.grounded ? 0.0f : enemy.fallSpeed;
-        enemy.fallSpeed -= kEnemyGravity * kStep;
-        btVector3 position = enemy.object->getWorldTransform().getOrigin();
-        btVector3 level = ToBt(ChaseVelocity(FromBt(position), target) * kStep);
-        for (int pass = 0; pass < 2 && level.length2() > 1e-12f; ++pass) {
-            SweepNotSelf hit(enemy.object, position, position + level);
-            world_.convexSweepTest(enemy.shape, Pose(position), Pose(position + level), hit);
-            if (!hit.hasHit()) {
-                position += level;
-                break;
-            }
-            position += Short(level, hit.m_closestHitFraction);
-            const btVector3 rest = level * (1.0f - hit.m_closestHitFraction);
-            btVector3 normal = hit.m_hitNormalWorld;
-            normal.setY(0);
-            level = normal.fuzzyZero() ? btVector3(0, 0, 0) : rest - normal.normalized() * rest.dot(normal.normalized());
-        }
-        const btVector3 drop(0, enemy.fallSpeed * kStep, 0);
-        SweepNotSelf floor(enemy.object, position, position + drop);
-        world_.convexSweepTest(enemy.shape, Pose(position), Pose(position + drop), floor);
-        enemy.grounded = floor.hasHit();
-        position += floor.hasHit() ? Short(drop, floor.m_closestHitFraction) : drop;
-        enemy.object->setWorldTransform(Pose(position));
-    }
-
-    // The part of `motion` up to `fraction`, stopping a skin's width short so the next sweep does not
-    // start in contact.
-    static btVector3 Short(const btVector3& motion, btScalar fraction) {
-        constexpr btScalar kSkin = 0.02f;  // m
-        const btScalar length = motion.length();
-        return length > 0 ? motion / length * std::max<btScalar>(length * fraction - kSkin, 0) : motion;
-    }
-
-    static btTransform Pose(const btVector3& at) { return btTransform(btQuaternion::getIdentity(), at); }
 
     btDefaultCollisionConfiguration configuration_;
     btCollisionDispatcher dispatcher_;
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
+    DynamicPairsOnly filter_;
     btDiscreteDynamicsWorld world_;
-    std::vector<std::unique_ptr<btCollisionShape>> shapes_;
+    std::map<std::tuple<int, float, float, float>, std::unique_ptr<btCollisionShape>> shapes_;
     std::vector<std::unique_ptr<btCollisionObject>> objects_;
+    std::vector<const btCollisionObject*> movers_;  // player, enemies and boxes in file order
     std::vector<Enemy> enemies_;
     btRigidBody* player_ = nullptr;
     long step_ = 0;
