@@ -148,5 +148,20 @@ TEST_F(HeroAnimEvadeTest, ReachingTheWaterEndsARollThatWasUnderWay) {
     EXPECT_TRUE(clips->IsPlaying("swim"));
 }
 
+TEST_F(HeroAnimEvadeTest, ARagdollEndsTheRollAndTheHeroStandsUpOnTheSideHeLiesOn) {
+    Settle();
+    motor->doEvadeDel.Raise("W");
+    Run(3);
+    physic->doPhysDel.Raise("Start");
+    EXPECT_EQ(anim->mainState, MainState::Physic);
+    EXPECT_EQ(anim->evadeState, EvadeState::None);
+    EXPECT_EQ(switches, std::vector<bool>{false});
+    physic->doPhysDel.Raise("Back");
+    Run(1);
+    EXPECT_TRUE(clips->IsPlaying("stand_up_back"));
+    physic->doPhysDel.Raise("End");
+    EXPECT_EQ(anim->mainState, MainState::Normal);
+}
+
 }  // namespace
 }  // namespace kurokumo::test
