@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletWorld.h"
@@ -142,6 +144,8 @@ bool CastRay(btCollisionWorld& world, const Vec3& origin, const Vec3& direction,
     btSphereShape point(kPointProbeRadius);
     StartOverlap start(world, point, btTransform(btQuaternion::getIdentity(), ToBullet(origin)));
     RayCallback callback(filter, &start);
+    // Bullet's default ray test against convex shapes loses hits on very large boxes (level floors).
+    callback.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     const btVector3 from = ToBullet(origin);
     const btVector3 to = ToBullet(origin + direction * distance);
     world.rayTest(from, to, callback);

@@ -156,5 +156,24 @@ TEST_F(OverlapTest, CollidersAreFoundWhereTheyAreBeforeTheFirstStep) {
     EXPECT_EQ(Physics::OverlapSphere(engine, {0, 5, 0}, 0.2f).size(), 1u);
 }
 
+TEST_F(OverlapTest, ShortRaysFindAVeryLargeBoxBelowThem) {
+    // A level floor hundreds of metres wide, probed the way a ground ray does: from just above.
+    GameObject& ground = engine.scene().CreateObject("Ground");
+    ground.transform().SetPosition({0, -20.5f, 0});
+    ground.AddComponent<BoxCollider>().size = {400, 1, 400};
+    Step();
+    int misses = 0;
+    for (int i = 0; i < 400; ++i) {
+        const float x = -150.0f + 0.75f * static_cast<float>(i);
+        const float z = 90.0f - 0.45f * static_cast<float>(i);
+        RaycastHit hit;
+        if (!Physics::Raycast(engine, {x, -19.9f, z}, {0, -1, 0}, hit, 0.5f) ||
+            hit.collider->gameObject().name() != "Ground") {
+            ++misses;
+        }
+    }
+    EXPECT_EQ(misses, 0);
+}
+
 }  // namespace
 }  // namespace engine::test
