@@ -11,6 +11,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <array>
 #include <vector>
 
 #include "engine/content/FieldReadContext.h"
@@ -160,6 +161,21 @@ struct ValueReader<std::vector<X>> {
     }
 };
 
+// A list of exactly N, for fields with one entry per fixed slot (one per sword, say).
+template <class X, std::size_t N>
+struct ValueReader<std::array<X, N>> {
+    static ReadError Read(const ContentValue& value, std::array<X, N>& out, FieldReadContext& context) {
+        const auto size = value.ListSize();
+        if (!size || *size != N) return ExpectedButGot("a list of " + std::to_string(N), value);
+        for (std::size_t i = 0; i < N; ++i) {
+            if (auto error = ReadValue(value[i], out[i], context)) {
+                return "element " + std::to_string(i) + ": " + *error;
+            }
+        }
+        return std::nullopt;
+    }
+};
+
 template <class M>
 ReadError ReadValue(const ContentValue& value, M& out, FieldReadContext& context) {
     if constexpr (requires { ValueReader<M>::Read(value, out, context); }) {
@@ -176,6 +192,8 @@ template <class X>
 inline constexpr bool kHoldsReferences<Ref<X>> = true;
 template <class X>
 inline constexpr bool kHoldsReferences<std::vector<X>> = kHoldsReferences<X>;
+template <class X, std::size_t N>
+inline constexpr bool kHoldsReferences<std::array<X, N>> = kHoldsReferences<X>;
 
 template <class X>
 void FillReferences(Ref<X>& ref, TargetCursor& targets) {
@@ -193,6 +211,11 @@ void FillReferences(Ref<X>& ref, TargetCursor& targets) {
 
 template <class X>
 void FillReferences(std::vector<X>& list, TargetCursor& targets) {
+    for (X& element : list) FillReferences(element, targets);
+}
+
+template <class X, std::size_t N>
+void FillReferences(std::array<X, N>& list, TargetCursor& targets) {
     for (X& element : list) FillReferences(element, targets);
 }
 

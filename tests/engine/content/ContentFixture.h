@@ -3,6 +3,7 @@
 // whose content root is the fixtures folder next to the tests.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ public:
     Ref<GameObject> target;
     Ref<Transform> bone;
     std::vector<Ref<GameObject>> waypoints;
+    std::array<Ref<GameObject>, 2> guards;  // one per slot
     std::vector<std::string> clips{"a"};
     const Template* effect = nullptr;
     const Sound* hitSound = nullptr;
@@ -55,6 +57,7 @@ public:
             .field("target", &Mover::target)
             .field("bone", &Mover::bone)
             .field("waypoints", &Mover::waypoints)
+            .field("guards", &Mover::guards)
             .field("clips", &Mover::clips)
             .field("effect", &Mover::effect)
             .field("hitSound", &Mover::hitSound)

@@ -52,6 +52,7 @@ TEST_F(LoadErrors, EachFaultNamesFileObjectAndFieldAndBuildsNothing) {
         {MoverScene(R"("enabled": "no")"), "object 'A': component 'Mover' enabled: expected true or false"},
         {MoverScene(R"("target": "Ghost")"), "object 'A': component 'Mover' field 'target': no object at 'Ghost'"},
         {MoverScene(R"("bone": "A/")"), "field 'bone': no object at 'A/'"},
+        {MoverScene(R"("guards": ["A"])"), "field 'guards': expected a list of 2, got a list of 1"},
         {MoverScene(R"("waypoints": ["A", ""])"),
          "field 'waypoints': element 1: expected an object path or null, got a text"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Follower", "mover": "A"}]}]})",

@@ -63,6 +63,8 @@ TEST_F(SceneLoad, FieldsOfEveryKindAreBoundAndUnsetFieldsKeepTheirDefaults) {
     EXPECT_EQ(guard.waypoints[0], &Object("World/Path/A"));
     EXPECT_EQ(guard.waypoints[1], nullptr);
     EXPECT_EQ(guard.waypoints[2], b);
+    EXPECT_EQ(guard.guards[0], &Object("Hero"));
+    EXPECT_EQ(guard.guards[1], b);
 
     const Mover& hero = Get<Mover>("Hero");
     const Mover defaults;
