@@ -6,6 +6,7 @@
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/content/FieldList.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -75,6 +76,23 @@ float AttackSpeed(AttackState state) {
 }
 
 }  // namespace
+
+void HeroAnim::Describe(engine::FieldList<HeroAnim>& fields) {
+    fields.field("useMotions", &HeroAnim::useMotions)
+        .field("useProceduralMotions", &HeroAnim::useProceduralMotions)
+        .field("Sword_Hand_temp", &HeroAnim::Sword_Hand_temp)
+        .field("Sword_Holster_temp", &HeroAnim::Sword_Holster_temp)
+        .field("walkSpeed", &HeroAnim::walkSpeed)
+        .field("runSpeed", &HeroAnim::runSpeed)
+        .field("sprintSpeed", &HeroAnim::sprintSpeed)
+        .field("rotateSpeed", &HeroAnim::rotateSpeed)
+        .field("shuffleSpeed", &HeroAnim::shuffleSpeed)
+        .field("stopMotionModifier", &HeroAnim::stopMotionModifier)
+        .field("rootBone", &HeroAnim::rootBone)
+        .field("spine", &HeroAnim::spine)
+        .field("spine2", &HeroAnim::spine2)
+        .field("head", &HeroAnim::head);
+}
 
 HeroAnim::HeroAnim() {
     RegisterCall("Fall", [this] { Fall(); });

@@ -15,6 +15,8 @@
 #include "persistence/Preferences.h"
 
 namespace engine {
+template <class T>
+class FieldList;
 class ClipPlayer;
 class GameObject;
 class Input;
@@ -64,6 +66,7 @@ public:
     MeleeDelegate doMeleeDel;
 
     HeroAnim();
+    static void Describe(engine::FieldList<HeroAnim>& fields);
 
     void Awake() override;
     void Start() override;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/TimelineParser.h"
 #include "engine/input/TimelineSource.h"
@@ -74,6 +75,8 @@ class HeroWorld : public ::testing::Test {
     // Where drag and a push of `push` per physics step balance.
     static float SteadySpeed(float push) { return push / (kGroundDrag * static_cast<float>(kFrame)); }
 
+    // The motor is tested without clips, so HeroAnim says it cannot run; that line is expected.
+    engine::Log::Capture expectedComplaints;
     engine::Engine engine;
     engine::PhysicsWorld& world = engine.Service<engine::PhysicsWorld>();
     engine::GameObject* hero = nullptr;
