@@ -1,8 +1,23 @@
 #pragma once
 // Small builders for the scripted input timelines of the hero tests (format: docs/input.md).
+#include <gtest/gtest.h>
+
 #include <string>
+#include <string_view>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/TimelineParser.h"
+#include "engine/input/TimelineSource.h"
 
 namespace kurokumo::test {
+
+// Plays a scripted timeline from the engine's next frame on, which is the timeline's frame 1.
+inline void PlayTimeline(engine::Engine& engine, std::string_view json) {
+    engine::TimelineParse parsed = engine::ParseTimeline(json, "test.json");
+    ASSERT_EQ(parsed.error, "");
+    engine.Service<engine::Input>().AddSource<engine::TimelineSource>(std::move(parsed.steps));
+}
 
 inline std::string Timeline(const std::string& steps) {
     return R"({ "steps": [ )" + steps + " ] }";

@@ -10,11 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "HeroScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
-#include "engine/input/TimelineParser.h"
-#include "engine/input/TimelineSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -54,11 +52,7 @@ class HeroWorld : public ::testing::Test {
     }
 
     // Plays a scripted timeline (docs/input.md) from the next frame on, which is its frame 1.
-    void Play(std::string_view json) {
-        engine::TimelineParse parsed = engine::ParseTimeline(json, "test.json");
-        ASSERT_EQ(parsed.error, "");
-        engine.Service<engine::Input>().AddSource<engine::TimelineSource>(std::move(parsed.steps));
-    }
+    void Play(std::string_view json) { PlayTimeline(engine, json); }
 
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) engine.Frame(kFrame);

@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "ExpectNear.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing::ExpectNear;
 
 class TransformTest : public ::testing::Test {
 protected:
