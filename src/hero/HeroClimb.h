@@ -7,6 +7,8 @@
 #include "hero/HeroTypes.h"
 
 namespace engine {
+template <class T>
+class FieldList;
 class GameObject;
 }
 
@@ -35,6 +37,8 @@ class HeroClimb : public engine::Component {
     ClimbDelegate doClimbDel;
 
     void Start() override;
+
+    static void Describe(engine::FieldList<HeroClimb>& fields);
 
   private:
     engine::Ref<HeroMotor> hMove;

@@ -1,5 +1,6 @@
 #include "hero/HeroMotor.h"
 
+#include "engine/content/FieldList.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -27,6 +28,21 @@ bool IsLeavingClimbOrRagdoll(const std::string& text) {
     return text == "End" || text == "None" || text == "Edge" || text == "Ledge";
 }
 }  // namespace
+
+void HeroMotor::Describe(engine::FieldList<HeroMotor>& fields) {
+    fields.field("canStopFast", &HeroMotor::canStopFast)
+        .field("groundLayers", &HeroMotor::groundLayers)
+        .field("speed", &HeroMotor::speed)
+        .field("sideSpeed", &HeroMotor::sideSpeed)
+        .field("walkSpeed", &HeroMotor::walkSpeed)
+        .field("sprintSpeed", &HeroMotor::sprintSpeed)
+        .field("mouseRotSpeed", &HeroMotor::mouseRotSpeed)
+        .field("jumpPower", &HeroMotor::jumpPower)
+        .field("groundDrag", &HeroMotor::groundDrag)
+        .field("airDrag", &HeroMotor::airDrag)
+        .field("groundedOffsetRay", &HeroMotor::groundedOffsetRay)
+        .field("tapSpeed", &HeroMotor::tapSpeed);
+}
 
 void HeroMotor::Start() {
     rb = gameObject().GetComponent<engine::Rigidbody>();

@@ -14,6 +14,8 @@
 #include "hero/HeroTypes.h"
 
 namespace engine {
+template <class T>
+class FieldList;
 class Input;
 class Rigidbody;
 }  // namespace engine
@@ -74,6 +76,8 @@ class HeroMotor : public engine::Component {
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
+
+    static void Describe(engine::FieldList<HeroMotor>& fields);
 
   private:
     engine::Input& input() const;

@@ -1,5 +1,6 @@
 #include "hero/HeroPhysic.h"
 
+#include "engine/content/FieldList.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -8,6 +9,15 @@
 #include "hero/HeroMotor.h"
 
 namespace kurokumo {
+
+void HeroPhysic::Describe(engine::FieldList<HeroPhysic>& fields) {
+    fields.field("useRagdoll", &HeroPhysic::useRagdoll)
+        .field("startRagdollForce", &HeroPhysic::startRagdollForce)
+        .field("endRagdollForce", &HeroPhysic::endRagdollForce)
+        .field("velocityMultip", &HeroPhysic::velocityMultip)
+        .field("hardSoftLandFactor", &HeroPhysic::hardSoftLandFactor)
+        .field("standUpMotionLength", &HeroPhysic::standUpMotionLength);
+}
 
 void HeroPhysic::Start() {
     hMotion = gameObject().GetComponent<HeroAnim>();

@@ -6,6 +6,11 @@
 #include "engine/core/Ref.h"
 #include "hero/HeroTypes.h"
 
+namespace engine {
+template <class T>
+class FieldList;
+}  // namespace engine
+
 namespace kurokumo {
 
 class HeroAnim;
@@ -28,6 +33,8 @@ class HeroPhysic : public engine::Component {
     PhysDelegate doPhysDel;
 
     void Start() override;
+
+    static void Describe(engine::FieldList<HeroPhysic>& fields);
 
   private:
     engine::Ref<HeroAnim> hMotion;

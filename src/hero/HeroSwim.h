@@ -6,6 +6,11 @@
 #include "engine/core/Ref.h"
 #include "hero/HeroTypes.h"
 
+namespace engine {
+template <class T>
+class FieldList;
+}  // namespace engine
+
 namespace kurokumo {
 
 class HeroClimb;
@@ -25,6 +30,8 @@ class HeroSwim : public engine::Component {
     SwimDelegate doSwimDel;
 
     void Start() override;
+
+    static void Describe(engine::FieldList<HeroSwim>& fields);
 
   private:
     engine::Ref<HeroMotor> hMove;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/content/FieldList.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -15,6 +16,11 @@ ClipPlayer::~ClipPlayer() {
 void ClipPlayer::Awake() {
     system_ = &engine().Service<AnimationSystem>();
     system_->Track(*this);
+    AddClips(clipFile.clips);
+}
+
+void ClipPlayer::Describe(FieldList<ClipPlayer>& fields) {
+    fields.field("clipFile", &ClipPlayer::clipFile).field("defaultClip", &ClipPlayer::defaultClip);
 }
 
 void ClipPlayer::Start() {

@@ -17,18 +17,22 @@
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Clip.h"
+#include "engine/anim/ClipSource.h"
 #include "engine/anim/PoseAccumulator.h"
 #include "engine/core/Component.h"
 
 namespace engine {
 
 class AnimationSystem;
+template <class T>
+class FieldList;
 
 class ClipPlayer : public Component {
   public:
     ~ClipPlayer() override;
 
     std::string defaultClip;  // played from the start when the player starts; empty for none
+    ClipSource clipFile;      // a scene's clip set, added as states when the player wakes
 
     // Adds a stopped state for the clip under the clip's name; a state of that name already there
     // starts afresh with the new clip.
@@ -58,6 +62,8 @@ class ClipPlayer : public Component {
 
     void Awake() override;
     void Start() override;
+
+    static void Describe(FieldList<ClipPlayer>& fields);
 
   private:
     friend class AnimationSystem;

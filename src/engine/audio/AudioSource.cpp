@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/content/FieldList.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -38,6 +39,14 @@ void AudioSource::Stop() {
 bool AudioSource::isPlaying() const { return system_ && system_->IsPlaying(voice_); }
 
 double AudioSource::playbackTime() const { return system_ ? system_->Position(voice_) : 0.0; }
+
+void AudioSource::Describe(FieldList<AudioSource>& fields) {
+    fields.field("clip", &AudioSource::clip)
+        .field("volume", &AudioSource::volume)
+        .field("pitch", &AudioSource::pitch)
+        .field("loop", &AudioSource::loop)
+        .field("playOnAwake", &AudioSource::playOnAwake);
+}
 
 void AudioSource::OnEnable() {
     if (playOnAwake && clip) Play();

@@ -14,6 +14,8 @@
 namespace engine {
 
 class AudioSystem;
+template <class T>
+class FieldList;
 
 class AudioSource : public Component {
 public:
@@ -33,6 +35,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    static void Describe(FieldList<AudioSource>& fields);
 
 private:
     friend class AudioSystem;

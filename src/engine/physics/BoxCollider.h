@@ -9,6 +9,7 @@ public:
     Vec3 size{1.0f};    // m, local edge lengths
 
     ColliderShape shape() const override;
+    static void Describe(FieldList<BoxCollider>& fields);
 };
 
 }  // namespace engine

@@ -1,7 +1,17 @@
 #include "engine/physics/CapsuleCollider.h"
 
+#include "engine/content/FieldList.h"
+
 namespace engine {
 
 ColliderShape CapsuleCollider::shape() const { return ColliderShape::Capsule(center, radius, height, direction); }
+
+void CapsuleCollider::Describe(FieldList<CapsuleCollider>& fields) {
+    DescribeCollider(fields);
+    fields.field("center", &CapsuleCollider::center)
+        .field("radius", &CapsuleCollider::radius)
+        .field("height", &CapsuleCollider::height)
+        .field("direction", &CapsuleCollider::direction);
+}
 
 }  // namespace engine

@@ -11,6 +11,7 @@ public:
     int direction = 1;     // axis: 0 = x, 1 = y, 2 = z
 
     ColliderShape shape() const override;
+    static void Describe(FieldList<CapsuleCollider>& fields);
 };
 
 }  // namespace engine

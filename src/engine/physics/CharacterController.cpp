@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/content/FieldList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -13,6 +14,16 @@ namespace {
 constexpr int kSlideIterations = 4;
 constexpr float kDegreesToRadians = 3.14159265f / 180.0f;
 }  // namespace
+
+void CharacterController::Describe(FieldList<CharacterController>& fields) {
+    DescribeCollider(fields);
+    fields.field("center", &CharacterController::center)
+        .field("radius", &CharacterController::radius)
+        .field("height", &CharacterController::height)
+        .field("slopeLimit", &CharacterController::slopeLimit)
+        .field("stepOffset", &CharacterController::stepOffset)
+        .field("skinWidth", &CharacterController::skinWidth);
+}
 
 ColliderShape CharacterController::shape() const { return ColliderShape::Capsule(center, radius, height, 1); }
 

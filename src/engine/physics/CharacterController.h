@@ -17,6 +17,7 @@ public:
     float skinWidth = 0.02f;  // m, gap kept to whatever it touches
 
     ColliderShape shape() const override;
+    static void Describe(FieldList<CharacterController>& fields);
 
     // Moves by `motion` (m), sliding and stepping; updates isGrounded and velocity.
     void Move(const Vec3& motion);

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+template <class T>
+class FieldList;
 class PhysicsWorld;
 class Rigidbody;
 struct PhysicsBody;
@@ -30,6 +32,12 @@ public:
     void OnDisable() override;
 
 protected:
+    // The fields every collider shares, for the Describe of each shape.
+    template <class T>
+    static void DescribeCollider(FieldList<T>& fields) {
+        fields.field("isTrigger", &Collider::isTrigger).field("friction", &Collider::friction);
+    }
+
     // The world this collider is in; null while it is out of it.
     PhysicsWorld* world() const { return world_; }
 

@@ -1,5 +1,6 @@
 #include "engine/physics/Rigidbody.h"
 
+#include "engine/content/FieldList.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsBody.h"
@@ -17,6 +18,16 @@ btRigidBody* Pushable(PhysicsBody* body) {
 
 Rigidbody::~Rigidbody() {
     if (world_) world_->Detach(*this);
+}
+
+void Rigidbody::Describe(FieldList<Rigidbody>& fields) {
+    fields.field("mass", &Rigidbody::mass)
+        .field("drag", &Rigidbody::drag)
+        .field("angularDrag", &Rigidbody::angularDrag)
+        .field("useGravity", &Rigidbody::useGravity)
+        .field("isKinematic", &Rigidbody::isKinematic)
+        .field("freezeRotation", &Rigidbody::freezeRotation)
+        .field("interpolate", &Rigidbody::interpolate);
 }
 
 void Rigidbody::OnEnable() { engine().Service<PhysicsWorld>().Attach(*this); }

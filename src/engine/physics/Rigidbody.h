@@ -6,6 +6,8 @@
 
 namespace engine {
 
+template <class T>
+class FieldList;
 class PhysicsWorld;
 struct PhysicsBody;
 
@@ -42,6 +44,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    static void Describe(FieldList<Rigidbody>& fields);
 
 private:
     friend class PhysicsWorld;

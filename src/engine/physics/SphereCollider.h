@@ -9,6 +9,7 @@ public:
     float radius = 0.5f;   // m
 
     ColliderShape shape() const override;
+    static void Describe(FieldList<SphereCollider>& fields);
 };
 
 }  // namespace engine

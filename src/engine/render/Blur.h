@@ -1,5 +1,6 @@
 #pragma once
 // Screen effect on a camera: blurs the whole picture.
+#include "engine/content/FieldList.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -8,6 +9,10 @@ class Blur : public Component {
 public:
     int iterations = 3;       // more passes, softer picture
     float blurSpread = 0.6f;  // how far each pass reaches, in quarter-size pixels
+
+    static void Describe(FieldList<Blur>& fields) {
+        fields.field("iterations", &Blur::iterations).field("blurSpread", &Blur::blurSpread);
+    }
 };
 
 }  // namespace engine

@@ -2,9 +2,23 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/content/FieldList.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
+
+void Camera::Describe(FieldList<Camera>& fields) {
+    fields.field("fieldOfView", &Camera::fieldOfView)
+        .field("nearClipPlane", &Camera::nearClipPlane)
+        .field("farClipPlane", &Camera::farClipPlane)
+        .field("backgroundColor", &Camera::backgroundColor)
+        .field("clearFlags", &Camera::clearFlags,
+               {{"Skybox", CameraClearFlags::Skybox},
+                {"SolidColor", CameraClearFlags::SolidColor},
+                {"Depth", CameraClearFlags::Depth},
+                {"Nothing", CameraClearFlags::Nothing}})
+        .field("depth", &Camera::depth);
+}
 
 Camera* Camera::Main(const Scene& scene) {
     Camera* deepest = nullptr;

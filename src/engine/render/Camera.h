@@ -6,6 +6,9 @@
 
 namespace engine {
 
+template <class T>
+class FieldList;
+
 enum class CameraClearFlags {
     Skybox,      // the sky gradient of the render settings
     SolidColor,  // backgroundColor
@@ -30,6 +33,8 @@ public:
     Mat4 ProjectionMatrix(float aspect) const;
     // x and y in 0..1 from the bottom left of the view, z the distance in front of the camera.
     Vec3 WorldToViewportPoint(const Vec3& point, float aspect) const;
+
+    static void Describe(FieldList<Camera>& fields);
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 // Screen effect on a camera: adds a blurred copy of the picture on top of it.
+#include "engine/content/FieldList.h"
 #include "engine/core/Component.h"
 #include "engine/render/Color.h"
 
@@ -9,6 +10,10 @@ class Glow : public Component {
 public:
     float glowIntensity = 1.5f;  // 0 = no glow
     Color glowTint = kWhite;
+
+    static void Describe(FieldList<Glow>& fields) {
+        fields.field("glowIntensity", &Glow::glowIntensity).field("glowTint", &Glow::glowTint);
+    }
 };
 
 }  // namespace engine

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+template <class T>
+class FieldList;
+
 class MeshRenderer : public Component {
 public:
     MeshRenderer() = default;
@@ -17,6 +20,9 @@ public:
 
     std::shared_ptr<const Mesh> mesh;
     Material material;
+
+    // The mesh is named by its primitive shape ("Box"), the material by its colour.
+    static void Describe(FieldList<MeshRenderer>& fields);
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 // Screen effect on a camera: each frame keeps blurAmount of the frames before it.
+#include "engine/content/FieldList.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -7,6 +8,8 @@ namespace engine {
 class MotionBlur : public Component {
 public:
     float blurAmount = 0.8f;  // 0 = no blur, kept below 0.92 when drawn so the picture still moves
+
+    static void Describe(FieldList<MotionBlur>& fields) { fields.field("blurAmount", &MotionBlur::blurAmount); }
 };
 
 }  // namespace engine

@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/content/FieldList.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
 namespace engine {
+
+void ParticleEffect::Describe(FieldList<ParticleEffect>& fields) {
+    fields.field("emitter", &ParticleEffect::emitter).field("playOnAwake", &ParticleEffect::playOnAwake);
+}
 
 void ParticleEffect::Awake() {
     if (playOnAwake) Play();

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+template <class T>
+class FieldList;
+
 class ParticleEffect : public Component {
 public:
     ParticleEffect() = default;
@@ -16,6 +19,9 @@ public:
 
     ParticleEmitter emitter;
     bool playOnAwake = true;
+
+    // The emitter is named by its look ("Dust"); its separate settings are not scene fields.
+    static void Describe(FieldList<ParticleEffect>& fields);
 
     struct Particle {
         Vec3 position;  // world
