@@ -50,6 +50,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 result.error = "--seed needs a whole number from 0 to 4294967295, not '" + *text + "'";
                 return result;
             }
+        } else if (argument == "--scene") {
+            const std::string* text = value();
+            if (!text) return result;
+            if (text->empty()) {
+                result.error = "--scene needs a scene name";
+                return result;
+            }
+            options.scene = *text;
         } else if (argument == "--input" || argument == "--data-dir" || argument == "--screenshot") {
             const std::string* text = value();
             if (!text) return result;
@@ -73,6 +81,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
 std::string UsageText() {
     return "Usage: kurokumo [options]\n"
            "  --headless     run without a window, sound or real time\n"
+           "  --scene NAME   start in the named scene of content/scenes/scenes.json\n"
            "  --frames N     stop after N rendered frames\n"
            "  --seed N       seed of the random source (default 0)\n"
            "  --input FILE   play a scripted input timeline (see docs/input.md)\n"

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/ContentSetup.h"
 #include "app/DeviceInput.h"
 #include "app/Sandbox.h"
 #include "engine/audio/AudioSystem.h"
@@ -29,6 +30,10 @@ std::optional<std::string> SetUp(engine::Engine& engine, const CommandLine& opti
         engine::TimelineParse timeline = engine::LoadTimeline(*options.inputFile);
         if (!timeline.error.empty()) return timeline.error;
         engine.Service<engine::Input>().AddSource<engine::TimelineSource>(std::move(timeline.steps));
+    }
+    if (options.scene) {
+        if (auto error = SetUpContent(engine, ContentRoot())) return error;
+        return engine.scenes().LoadNow(*options.scene);
     }
     engine.scenes().Register(kSandboxScene, BuildSandbox);
     return engine.scenes().LoadNow(kSandboxScene);

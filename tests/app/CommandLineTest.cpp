@@ -17,6 +17,8 @@ TEST(CommandLine, ReadsEveryOption) {
     const CommandLine paths = ParseCommandLine({"--input", "run.json", "--data-dir", "/tmp/k"}).options;
     EXPECT_EQ(paths.inputFile, "run.json");
     EXPECT_EQ(paths.dataDir, "/tmp/k");
+    EXPECT_EQ(ParseCommandLine({"--scene", "Practice"}).options.scene, "Practice");
+    EXPECT_FALSE(ParseCommandLine({}).options.scene.has_value());
 }
 
 TEST(CommandLine, BadArgumentsGiveOneClearLine) {
@@ -34,6 +36,8 @@ TEST(CommandLine, BadArgumentsGiveOneClearLine) {
         {{"--seed", ""}, "--seed needs a whole number from 0 to 4294967295, not ''"},
         {{"--input"}, "--input needs a value"},
         {{"--data-dir", ""}, "--data-dir needs a path"},
+        {{"--scene"}, "--scene needs a value"},
+        {{"--scene", ""}, "--scene needs a scene name"},
         {{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window; drop --headless"},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error);

@@ -28,3 +28,13 @@ endif()
 if(NOT bad_code EQUAL 2)
   message(FATAL_ERROR "a bad argument should exit with 2, got ${bad_code}")
 endif()
+
+# The practice scene loads from content and runs; a scene that is not listed is one error line and 2.
+run_game(practice --headless --scene Practice --frames 60)
+run_game(nowhere --headless --scene Nowhere --frames 60)
+if(NOT practice_code EQUAL 0)
+  message(FATAL_ERROR "the practice scene should run, got ${practice_code}: ${practice}")
+endif()
+if(NOT nowhere_code EQUAL 2)
+  message(FATAL_ERROR "an unknown scene should exit with 2, got ${nowhere_code}")
+endif()
