@@ -38,3 +38,20 @@ endif()
 if(NOT nowhere_code EQUAL 2)
   message(FATAL_ERROR "an unknown scene should exit with 2, got ${nowhere_code}")
 endif()
+
+# Content that cannot be read is one error line and 2: a broken scene, and no scene list at all.
+function(run_with_content out_var content)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env KUROKUMO_CONTENT=${content} ${GAME} ${ARGN}
+    RESULT_VARIABLE code OUTPUT_QUIET ERROR_VARIABLE err)
+  set(${out_var}_code ${code} PARENT_SCOPE)
+  set(${out_var}_err "${err}" PARENT_SCOPE)
+endfunction()
+
+run_with_content(broken ${CMAKE_CURRENT_LIST_DIR}/broken-content --headless --scene Practice)
+run_with_content(nolist ${CMAKE_CURRENT_LIST_DIR}/no-such-content --headless --scene Practice)
+if(NOT broken_code EQUAL 2 OR NOT broken_err MATCHES "^kurokumo: [^\n]*Practice.json: object 'Ground': component 'BoxCollider' field 'size'[^\n]*\n$")
+  message(FATAL_ERROR "a broken scene should give one line and 2, got ${broken_code}: '${broken_err}'")
+endif()
+if(NOT nolist_code EQUAL 2 OR NOT nolist_err MATCHES "^kurokumo: [^\n]*scenes.json: no such file\n$")
+  message(FATAL_ERROR "a missing scene list should give one line and 2, got ${nolist_code}: '${nolist_err}'")
+endif()
