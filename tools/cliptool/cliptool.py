@@ -1,177 +1,399 @@
 #!/usr/bin/env python3
-"""Writes the hero's clip file from the clip table.
+"""Builds the ninjas' clip files, their clip-length table and their body templates.
 
-    tools/cliptool/cliptool.py [TABLE] [OUTPUT]
+    tools/cliptool/cliptool.py [--check]
 
-TABLE (default content/clips/hero/clip-table.json) lists every clip with its length in seconds
-and the motion it shows; OUTPUT (default content/clips/hero/hero.json) is the clip file the game
-loads. The motions are simple poses on the hero's bones, enough to tell the clips apart on
-screen. Wrap modes are not written: the game gives every clip its wrap mode when the hero is
-created. Run it again after editing the table; the output is the same on every run.
+Reads
+  content/rig/ninja.json                  bones, rest offsets, the primitives of the body, palettes, swords
+  content/rig/poses.json                  named poses of the rig, shared by every clip set
+  content/clips/<set>/motions/*.json      the motions, written by hand (content/clips/README.md)
+and writes
+  content/clips/<set>/<set>.json          the clip file the game loads
+  content/clips/<set>/clip-table.json     every clip's name, length and wrap mode, for code and tests
+  content/resources/NinjaBody.json        the hero's visible skeleton
+  content/resources/EnemyNinjaBody.json   the same rig in the enemies' colours
+
+With --check nothing is written; the run fails when a written file would change. The output is
+the same on every run.
 """
 import json
+import math
+import re
 import sys
 from pathlib import Path
 
 REPO = Path(__file__).resolve().parents[2]
-DEFAULT_TABLE = REPO / "content/clips/hero/clip-table.json"
-DEFAULT_OUTPUT = REPO / "content/clips/hero/hero.json"
+RIG = REPO / "content/rig/ninja.json"
+POSES = REPO / "content/rig/poses.json"  # poses every clip set may key
+CLIP_SETS = {"hero": "hero", "enemy": "enemy"}  # folder under content/clips -> clip file stem
+BODIES = {"NinjaBody": "hero", "EnemyNinjaBody": "enemy"}  # template name -> palette
+
+# Hero code turns these bones on top of the clip pose every frame, and a bone no playing clip
+# keys keeps whatever pose it had, so every clip keys every bone: at rest where it does not move.
+WRAP_MODES = ("Once", "Loop", "PingPong", "ClampForever")
 
 
-def swing(bone_a, bone_b, amplitude, extra=None):
-    """Two bones swinging against each other about x over one cycle (first key = last key)."""
-    keys = {
-        bone_a: [(0.0, amplitude, 0, 0), (0.5, -amplitude, 0, 0), (1.0, amplitude, 0, 0)],
-        bone_b: [(0.0, -amplitude, 0, 0), (0.5, amplitude, 0, 0), (1.0, -amplitude, 0, 0)],
-    }
-    keys.update(extra or {})
-    return keys
+class ContentError(Exception):
+    pass
 
 
-def gait(legs, arms, spine_pitch=0.0, extra=None):
-    keys = swing("leg_L", "leg_R", legs)
-    keys.update(swing("arm_R", "arm_L", arms))
-    if spine_pitch:
-        keys["spine"] = [(0.0, spine_pitch, 0, 0)]
-    keys.update(extra or {})
-    return keys
+# ---------------------------------------------------------------- rig
 
 
-def turn(side):
-    """A shuffle on the spot towards `side` (-1 left, +1 right)."""
-    return {
-        "root": [(0.0, 0, 0, 0), (0.5, 0, 10 * side, 0), (1.0, 0, 0, 0)],
-        "leg_L": [(0.0, 0, 0, 0), (0.5, -15, 0, 0), (1.0, 0, 0, 0)],
-        "leg_R": [(0.0, 0, 0, 0), (0.5, 15, 0, 0), (1.0, 0, 0, 0)],
-    }
+class Rig:
+    def __init__(self, data):
+        self.bones = data["bones"]
+        self.names = [b["name"] for b in self.bones]
+        self.offset = {b["name"]: b["offset"] for b in self.bones}
+        self.palettes = data["palettes"]
+        self.swords = data["swords"]
+        parents = {b["name"]: b["parent"] for b in self.bones}
+        for name, parent in parents.items():
+            if parent is not None and parent not in parents:
+                raise ContentError(f"{RIG}: bone '{name}': parent '{parent}' is not a bone")
+        self.root = next(b["name"] for b in self.bones if b["parent"] is None)
 
 
-def tumble(axis, degrees):
-    """A whole turn of the root about one axis; the quarter keys keep the arc's direction."""
-    def key(fraction):
-        angles = [0.0, 0.0, 0.0]
-        angles[axis] = degrees * fraction
-        return (fraction, *angles)
-
-    return {
-        "root": [key(f) for f in (0.0, 0.25, 0.5, 0.75, 1.0)],
-        "spine": [(0.0, 0, 0, 0), (0.5, 40, 0, 0), (1.0, 0, 0, 0)],
-        "leg_L": [(0.0, 0, 0, 0), (0.5, -80, 0, 0), (1.0, 0, 0, 0)],
-        "leg_R": [(0.0, 0, 0, 0), (0.5, -80, 0, 0), (1.0, 0, 0, 0)],
-    }
+# ---------------------------------------------------------------- gait
 
 
-ARMS_UP = {"arm_L": [(0.0, 0, 0, 170)], "arm_R": [(0.0, 0, 0, -170)]}
-ARMS_OUT = {"arm_L": [(0.0, 0, 0, 80)], "arm_R": [(0.0, 0, 0, -80)]}
-CROUCH = {
-    "spine": [(0.0, 25, 0, 0)],
-    "head": [(0.0, -15, 0, 0)],
-    "leg_L": [(0.0, -40, 0, 0)],
-    "leg_R": [(0.0, -40, 0, 0)],
-}
-
-# Keys per bone: (fraction of the clip's length, x, y, z) in degrees.
-MOTIONS = {
-    "stand": {"spine": [(0.0, 0, 0, 0), (0.5, 3, 0, 0), (1.0, 0, 0, 0)]},
-    "guard": {"spine": [(0.0, 5, 0, 0)], "arm_R": [(0.0, -60, 0, 0)]},
-    "crouch": CROUCH,
-    "walk": gait(20, 15),
-    "run": gait(45, 35, spine_pitch=10),
-    "sneak": gait(15, 10, spine_pitch=25, extra={"head": [(0.0, -15, 0, 0)]}),
-    "stop": {"spine": [(0.0, 0, 0, 0), (1.0, -15, 0, 0)], "leg_L": [(0.0, 0, 0, 0), (1.0, 25, 0, 0)]},
-    "turn_left": turn(-1),
-    "turn_right": turn(1),
-    "balance": {**ARMS_OUT, "root": [(0.0, 0, 0, -4), (0.5, 0, 0, 4), (1.0, 0, 0, -4)]},
-    "balance_walk": gait(15, 0, extra=ARMS_OUT),
-    "balance_run": gait(30, 0, extra=ARMS_OUT),
-    "balance_turn_left": {**turn(-1), **ARMS_OUT},
-    "balance_turn_right": {**turn(1), **ARMS_OUT},
-    "jump": {
-        "leg_L": [(0.0, 0, 0, 0), (1.0, -60, 0, 0)],
-        "leg_R": [(0.0, 0, 0, 0), (1.0, -60, 0, 0)],
-        "arm_L": [(0.0, 0, 0, 0), (1.0, 0, 0, 120)],
-        "arm_R": [(0.0, 0, 0, 0), (1.0, 0, 0, -120)],
-    },
-    "leap": {
-        "root": [(0.0, 0, 0, 0), (1.0, 20, 0, 0)],
-        "leg_L": [(0.0, 0, 0, 0), (0.5, -70, 0, 0), (1.0, -30, 0, 0)],
-        "leg_R": [(0.0, 0, 0, 0), (0.5, 30, 0, 0), (1.0, -30, 0, 0)],
-    },
-    "fall": {**ARMS_UP, "leg_L": [(0.0, -10, 0, 0), (0.5, 10, 0, 0), (1.0, -10, 0, 0)]},
-    "land": {
-        "spine": [(0.0, 0, 0, 0), (0.3, 30, 0, 0), (1.0, 0, 0, 0)],
-        "leg_L": [(0.0, 0, 0, 0), (0.3, -50, 0, 0), (1.0, 0, 0, 0)],
-        "leg_R": [(0.0, 0, 0, 0), (0.3, -50, 0, 0), (1.0, 0, 0, 0)],
-    },
-    "roll_forward": tumble(0, 360),
-    "roll_backward": tumble(0, -360),
-    "roll_left": tumble(2, 360),
-    "roll_right": tumble(2, -360),
-    "stand_up_front": {"root": [(0.0, 90, 0, 0), (1.0, 0, 0, 0)], **CROUCH},
-    "stand_up_back": {"root": [(0.0, -90, 0, 0), (1.0, 0, 0, 0)], **CROUCH},
-    "tread_water": {"arm_L": [(0.0, 0, 0, 60), (0.5, 0, 0, 30), (1.0, 0, 0, 60)],
-                    "arm_R": [(0.0, 0, 0, -60), (0.5, 0, 0, -30), (1.0, 0, 0, -60)]},
-    "swim": {"root": [(0.0, 80, 0, 0)], **swing("arm_L", "arm_R", 150), "leg_L": [(0.0, 10, 0, 0)]},
-    "hang": ARMS_UP,
-    "hang_left": {**ARMS_UP, "root": [(0.0, 0, 0, 0), (0.5, 0, 0, 8), (1.0, 0, 0, 0)]},
-    "hang_right": {**ARMS_UP, "root": [(0.0, 0, 0, 0), (0.5, 0, 0, -8), (1.0, 0, 0, 0)]},
-    "shimmy": {"arm_L": [(0.0, 0, 0, 170), (0.5, 0, 0, 150), (1.0, 0, 0, 170)],
-               "arm_R": [(0.0, 0, 0, -150), (0.5, 0, 0, -170), (1.0, 0, 0, -150)]},
-    "catch": {"arm_L": [(0.0, 0, 0, 120), (1.0, 0, 0, 170)], "arm_R": [(0.0, 0, 0, -120), (1.0, 0, 0, -170)]},
-    "wall_climb": {**swing("arm_L", "arm_R", 30), "leg_L": [(0.0, -30, 0, 0), (0.5, 0, 0, 0), (1.0, -30, 0, 0)]},
-    "crouch_reach": {**CROUCH, "arm_L": [(0.0, 0, 0, 170), (1.0, 0, 0, 130)],
-                     "arm_R": [(0.0, 0, 0, -170), (1.0, 0, 0, -130)]},
-    "pull_up": {
-        "root": [(0.0, 0, 0, 0), (0.5, 30, 0, 0), (1.0, 0, 0, 0)],
-        "arm_L": [(0.0, 0, 0, 170), (1.0, 0, 0, 20)],
-        "arm_R": [(0.0, 0, 0, -170), (1.0, 0, 0, -20)],
-        "leg_L": [(0.0, 0, 0, 0), (0.5, -70, 0, 0), (1.0, 0, 0, 0)],
-    },
-    "draw": {"arm_R": [(0.0, 0, 0, 0), (0.4, -150, 0, 0), (1.0, -60, 0, 0)]},
-    "slash": {
-        "arm_R": [(0.0, -120, 0, 0), (0.4, 60, 0, 0), (1.0, -60, 0, 0)],
-        "spine": [(0.0, 0, 30, 0), (0.4, 0, -30, 0), (1.0, 0, 0, 0)],
-    },
-    "punch": {"arm_R": [(0.0, 0, 0, 0), (0.4, -90, 0, 0), (1.0, 0, 0, 0)],
-              "spine": [(0.0, 0, 0, 0), (0.4, 0, -20, 0), (1.0, 0, 0, 0)]},
-    "kick": {"leg_R": [(0.0, 0, 0, 0), (0.4, -90, 0, 0), (1.0, 0, 0, 0)],
-             "spine": [(0.0, 0, 0, 0), (0.4, -15, 0, 0), (1.0, 0, 0, 0)]},
-    "throw": {"arm_R": [(0.0, 0, 0, 0), (0.3, -150, 0, 0), (0.6, 60, 0, 0), (1.0, 0, 0, 0)]},
-}
+def leg_angles(hip_y, ankle_z, ankle_y, thigh, shin):
+    """Hip and knee pitch (degrees, + swings back) that put the ankle at (ankle_z, ankle_y) in the
+    hips' frame; a target out of reach straightens the leg towards it."""
+    dz, dy = ankle_z, ankle_y - hip_y
+    reach = min(math.hypot(dz, dy), thigh + shin - 1e-4)
+    towards = math.atan2(-dz, -dy)  # from straight down, + behind
+    at_hip = math.acos((thigh * thigh + reach * reach - shin * shin) / (2 * thigh * reach))
+    at_knee = math.acos((thigh * thigh + shin * shin - reach * reach) / (2 * thigh * shin))
+    hip = towards - at_hip
+    knee = math.pi - at_knee
+    return math.degrees(hip), math.degrees(knee)
 
 
-# The late step turns these bones on top of the clip pose; a clip that left one out would let the
-# turn pile up from frame to frame, so every clip keys them, at rest where its motion does not.
-POSED_EVERY_FRAME = ("root", "spine", "spine2", "head")
+def leg_chain(rig, side):
+    """Hip joint offset from the hips, thigh and shin lengths, and the ankle's rest height."""
+    hip = rig.offset[f"upperLeg_{side}"]
+    thigh = abs(rig.offset[f"lowerLeg_{side}"][1])
+    shin = abs(rig.offset[f"foot_{side}"][1])
+    return hip, thigh, shin, rig.offset[rig.root][1] + hip[1] - thigh - shin
 
 
-def clip(entry):
-    name, length, motion = entry["name"], entry["length"], entry["motion"]
-    if motion not in MOTIONS:
-        raise SystemExit(f"clip '{name}': unknown motion '{motion}'")
-    if not length > 0:
-        raise SystemExit(f"clip '{name}': length {length} is not above 0")
-    motion_keys = {bone: [(0.0, 0, 0, 0)] for bone in POSED_EVERY_FRAME}
-    motion_keys.update(MOTIONS[motion])
-    bones = {
-        bone: {"rotation": [[round(f * length, 4), x, y, z] for f, x, y, z in keys]}
-        for bone, keys in sorted(motion_keys.items())
-    }
-    return {"name": name, "length": length, "bones": bones}
+def planted_legs(rig, pose):
+    """A pose's "feet" ({side: [forward, up]} of each ankle from its rest place) turned into leg
+    angles for the pose's hip height, with the feet flat. Assumes upright hips."""
+    pose = dict(pose)
+    feet = pose.pop("feet", None)
+    if feet is None:
+        return pose
+    rest_y = rig.offset[rig.root][1] + pose.get("hips", [0, 0, 0])[1]
+    for side, (forward, up) in feet.items():
+        hip_offset, thigh, shin, ankle_rest = leg_chain(rig, side)
+        hip, knee = leg_angles(rest_y + hip_offset[1], forward, ankle_rest + up, thigh, shin)
+        pose[f"upperLeg_{side}"] = [round(hip, 2), 0, 0]
+        pose[f"lowerLeg_{side}"] = [round(knee, 2), 0, 0]
+        pose.setdefault(f"foot_{side}", [round(-(hip + knee), 2), 0, 0])
+    return pose
+
+
+def gait_keys(rig, spec, length):
+    """Leg, arm and hip keys of a cycle whose planted feet slide back at the ground speed, so they
+    stay put on the ground while the body moves forward at that speed. The left foot lands at the
+    start of the cycle, the right one half a cycle later."""
+    speed = spec["groundSpeed"] / spec.get("playback", 1.0)  # units per second of clip time
+    duty = spec.get("duty", 0.5)  # share of the cycle a foot is planted
+    lift = spec.get("stepHeight", 0.12)  # units
+    drop = spec.get("hipDrop", 0.08)  # units the hips sit below their rest height on average
+    bob = spec.get("bob", 0.02)  # units up at mid-stance; negative for a run's sink
+    swing = spec.get("armSwing", 0.0)  # degrees each arm swings forward and back
+    elbow = spec.get("elbow", -20.0)  # degrees of elbow bend while the arms swing
+    samples = spec.get("samples", 16)
+    reach = speed * duty * length / 2  # a planted foot goes from +reach to -reach
+    times = [round(i / samples * length, 4) for i in range(samples + 1)]
+
+    def hips_at(u):
+        return -drop + bob * math.cos(4 * math.pi * (u - duty / 2))
+
+    keys = {}
+    for side, phase in (("L", 0.0), ("R", 0.5)):
+        hip_offset, thigh, shin, ankle_rest = leg_chain(rig, side)
+        upper, lower, foot = [], [], []
+        for i, t in enumerate(times):
+            u = i / samples
+            f = (u + 1 - phase) % 1.0
+            if f < duty:
+                z, y = reach - 2 * reach * f / duty, ankle_rest
+            else:
+                s = (f - duty) / (1 - duty)
+                z = -reach + reach * (1 - math.cos(math.pi * s))
+                y = ankle_rest + lift * math.sin(math.pi * s)
+            hips = rig.offset[rig.root][1] + hips_at(u)
+            hip, knee = leg_angles(hips + hip_offset[1], z, y, thigh, shin)
+            upper.append([t, round(hip, 2), 0, 0])
+            lower.append([t, round(knee, 2), 0, 0])
+            foot.append([t, round(-(hip + knee), 2), 0, 0])
+        keys[f"upperLeg_{side}"], keys[f"lowerLeg_{side}"], keys[f"foot_{side}"] = upper, lower, foot
+        if swing:
+            # An arm swings with the opposite leg: forward while that leg is forward.
+            sign = 1 if side == "L" else -1
+            out = -7 if side == "L" else 7
+            keys[f"upperArm_{side}"] = [[t, round(sign * swing * math.cos(2 * math.pi * i / samples), 2), 0, out]
+                                        for i, t in enumerate(times)]
+            keys[f"lowerArm_{side}"] = [[0.0, elbow, 0, 0]]
+    return keys, [[t, 0, round(hips_at(i / samples), 4), 0] for i, t in enumerate(times)]
+
+
+# ---------------------------------------------------------------- motions
+
+
+def mirrored_bone(name):
+    if name.endswith("_L"):
+        return name[:-2] + "_R"
+    if name.endswith("_R"):
+        return name[:-2] + "_L"
+    return name
+
+
+def mirror(rotations, moves):
+    """The other side's motion: left and right bones swap, turns about y and z change sign."""
+    rot = {mirrored_bone(b): [[t, x, -y, -z] for t, x, y, z in keys] for b, keys in rotations.items()}
+    mov = [[t, -x, y, z] for t, x, y, z in moves]
+    return rot, mov
+
+
+def rescale(rotations, moves, factor):
+    rot = {b: [[round(t * factor, 4), *v] for t, *v in keys] for b, keys in rotations.items()}
+    return rot, [[round(t * factor, 4), *v] for t, *v in moves]
+
+
+class MotionSet:
+    """The hand-written motions of one clip set: named poses and clips keyed by poses or per bone."""
+
+    def __init__(self, rig, folder):
+        self.rig = rig
+        self.poses = {}
+        self.entries = []
+        self.sources = {}
+        for path in [POSES, *sorted((folder / "motions").glob("*.json"))]:
+            data = json.loads(path.read_text())
+            for name, pose in data.get("poses", {}).items():
+                self.poses[name] = pose
+            for entry in data.get("clips", []):
+                if entry["name"] in self.sources:
+                    raise ContentError(f"{path}: clip '{entry['name']}' is also in {self.sources[entry['name']]}")
+                self.sources[entry["name"]] = path
+                self.entries.append(entry)
+        self.by_name = {e["name"]: e for e in self.entries}
+        self.built = {}
+
+    def where(self, name):
+        return f"{self.sources[name].relative_to(REPO)}: clip '{name}'"
+
+    def pose(self, name, trail=()):
+        if name not in self.poses:
+            raise ContentError(f"unknown pose '{name}'")
+        if name in trail:
+            raise ContentError(f"pose '{name}' extends itself")
+        pose = dict(self.poses[name])
+        base = pose.pop("extends", None)
+        if base:
+            merged = self.pose(base, trail + (name,))
+            merged.update(pose)
+            return merged
+        return pose
+
+    def motion(self, name):
+        """Rotation keys per bone and hip-move keys of the named clip, times in its seconds."""
+        if name not in self.built:
+            self.built[name] = self.build(self.by_name[name])
+        return self.built[name]
+
+    def build(self, entry):
+        name = entry["name"]
+        length = entry["length"]
+        if "mirror" in entry or "like" in entry:
+            source = entry.get("mirror") or entry.get("like")
+            if source not in self.by_name:
+                raise ContentError(f"{self.where(name)}: copies unknown clip '{source}'")
+            rot, mov = self.motion(source)
+            rot, mov = rescale(rot, mov, length / self.by_name[source]["length"])
+            rot, mov = mirror(rot, mov) if "mirror" in entry else (rot, mov)
+            return {**rot, **entry.get("rotation", {})}, entry.get("hips", mov)
+        rotations, moves = {}, []
+        try:
+            keyed = [(t, planted_legs(self.rig, self.pose(pose_name))) for t, pose_name in entry.get("poses", [])]
+        except ContentError as error:
+            raise ContentError(f"{self.where(name)}: {error}") from None
+        # A bone one pose of the clip leaves out is at rest in that pose, not held from the last.
+        bones = sorted({bone for _, pose in keyed for bone in pose})
+        for t, pose in keyed:
+            for bone in bones:
+                value = pose.get(bone, [0, 0, 0])
+                if bone == "hips":
+                    moves.append([t, *value])
+                else:
+                    rotations.setdefault(bone, []).append([t, *value])
+        if "gait" in entry:
+            legs, hips = gait_keys(self.rig, entry["gait"], length)
+            rotations.update(legs)
+            moves = hips
+        rotations.update(entry.get("rotation", {}))
+        if "hips" in entry:
+            moves = entry["hips"]
+        return rotations, moves
+
+    def clip(self, entry):
+        name, length = entry["name"], entry["length"]
+        where = self.where(name)
+        if not isinstance(length, (int, float)) or not length > 0:
+            raise ContentError(f"{where}: length {length} is not above 0")
+        wrap = entry.get("wrapMode", "Once")
+        if wrap not in WRAP_MODES:
+            raise ContentError(f"{where}: unknown wrap mode '{wrap}'")
+        rotations, moves = self.motion(name)
+        for bone in rotations:
+            if bone not in self.rig.offset:
+                raise ContentError(f"{where}: bone '{bone}' is not in the rig")
+        bones = {}
+        for bone in self.rig.names:
+            keys = clean(rotations.get(bone, [[0.0, 0, 0, 0]]), length, f"{where}, bone '{bone}'")
+            track = {"rotation": keys}
+            if bone == self.rig.root:
+                rest = self.rig.offset[bone]
+                offsets = clean(moves or [[0.0, 0, 0, 0]], length, f"{where}, hips")
+                track["position"] = [[t, *(round(r + d, 4) for r, d in zip(rest, v))] for t, *v in offsets]
+            bones[bone] = track
+        return {"name": name, "length": length, "wrapMode": wrap, "bones": bones}
+
+
+def clean(keys, length, where):
+    """Keys sorted by time, one per time, inside the clip."""
+    by_time = {}
+    for key in keys:
+        if len(key) != 4:
+            raise ContentError(f"{where}: key {key} is not [time, x, y, z]")
+        t = round(float(key[0]), 4)
+        if not 0 <= t <= length + 1e-6:
+            raise ContentError(f"{where}: time {t} is outside the clip's 0..{length}")
+        by_time[min(t, length)] = [round(float(v), 3) for v in key[1:]]
+    return [[t, *by_time[t]] for t in sorted(by_time)]
+
+
+# ---------------------------------------------------------------- bodies
+
+
+def part_scale(shape, size):
+    """Primitive meshes are 1 unit across; capsules and cylinders are 2 units tall."""
+    if shape in ("Capsule", "Cylinder"):
+        return [size[0], size[1] / 2, size[2]]
+    return list(size)
+
+
+def shape_object(name, shape, position, size, colour, rotation=(0, 0, 0)):
+    transform = {"position": [round(v, 4) for v in position], "scale": [round(v, 4) for v in part_scale(shape, size)]}
+    if any(rotation):
+        transform["rotation"] = list(rotation)
+    return {"name": name, "transform": transform,
+            "components": [{"type": "MeshRenderer", "mesh": shape, "material": colour}]}
+
+
+def sword(kind, model):
+    """A sword along its +y: the blade (bare in the hand, sheathed on the back) above the guard,
+    the grip below it."""
+    blade, grip, width = model["blade"], model["grip"], model["width"]
+    guard = model["guard"]
+    if kind == "hand":
+        blade_part = shape_object("Blade", "Box", [0, blade / 2, 0], [width, blade, 0.008], model["bladeColour"])
+    else:
+        blade_part = shape_object("Sheath", "Box", [0, blade / 2, 0], [width + 0.02, blade + 0.02, 0.03], model["sheath"])
+    return [
+        blade_part,
+        shape_object("Guard", guard["shape"], [0, 0, 0], guard["size"], guard["colour"]),
+        shape_object("Grip", "Cylinder", [0, -grip / 2, 0], [0.032, grip, 0.032], model["gripColour"]),
+    ]
+
+
+def body(rig, palette_name):
+    palette = rig.palettes[palette_name]
+    nodes = {}
+    for bone in rig.bones:
+        parts = []
+        for i, part in enumerate(bone["parts"]):
+            if part["colour"] not in palette:
+                raise ContentError(f"{RIG}: bone '{bone['name']}': no colour '{part['colour']}' in palette '{palette_name}'")
+            parts.append(shape_object(f"{bone['name']}_shape{i + 1}", part["shape"], part["center"], part["size"],
+                                      palette[part["colour"]], part.get("rotation", (0, 0, 0))))
+        nodes[bone["name"]] = {"name": bone["name"], "transform": {"position": bone["offset"]}, "children": parts}
+        if bone["parent"] is not None:
+            nodes[bone["parent"]]["children"].append(nodes[bone["name"]])
+    if palette_name == "hero":
+        for kind in ("hand", "holster"):
+            mount = rig.swords[kind]
+            for i, model in enumerate(rig.swords["models"]):
+                nodes[mount["bone"]]["children"].append({
+                    "name": f"{mount['name']}{i + 1}", "active": i == 0,
+                    "transform": {"position": mount["position"], "rotation": mount["rotation"]},
+                    "children": sword(kind, model)})
+    else:
+        model = rig.swords["models"][1]
+        mount = rig.swords["hand"]
+        nodes[mount["bone"]]["children"].append({
+            "name": "Sword", "transform": {"position": mount["position"], "rotation": mount["rotation"]},
+            "children": sword("hand", model)})
+    return {"objects": [nodes[rig.root]]}
+
+
+# ---------------------------------------------------------------- output
+
+
+def one_line_each(data):
+    """A list file with one line per entry, so a diff shows which clips changed."""
+    (key, entries), = data.items()
+    lines = ",\n    ".join(json.dumps(e, separators=(", ", ": ")) for e in entries)
+    return f'{{\n  "{key}": [\n    {lines}\n  ]\n}}\n'
+
+
+def indented(data):
+    """Indented JSON with each list of numbers on one line."""
+    text = json.dumps(data, indent=1)
+    return re.sub(r"\[\s+([-0-9.,\s]+?)\s+\]", lambda m: "[" + " ".join(m.group(1).split()) + "]", text) + "\n"
+
+
+def outputs(rig):
+    files = {}
+    for folder, stem in CLIP_SETS.items():
+        motions = MotionSet(rig, REPO / "content/clips" / folder)
+        clips = [motions.clip(e) for e in motions.entries]
+        files[REPO / "content/clips" / folder / f"{stem}.json"] = one_line_each({"clips": clips})
+        files[REPO / "content/clips" / folder / "clip-table.json"] = one_line_each(
+            {"clips": [{"name": c["name"], "length": c["length"], "wrapMode": c["wrapMode"]} for c in clips]})
+    for template, palette in BODIES.items():
+        files[REPO / "content/resources" / f"{template}.json"] = indented(body(rig, palette))
+    return files
 
 
 def main(argv):
-    table = Path(argv[1]) if len(argv) > 1 else DEFAULT_TABLE
-    output = Path(argv[2]) if len(argv) > 2 else DEFAULT_OUTPUT
-    entries = json.loads(table.read_text())["clips"]
-    names = [e["name"] for e in entries]
-    duplicates = sorted({n for n in names if names.count(n) > 1})
-    if duplicates:
-        raise SystemExit(f"{table}: clips listed twice: {', '.join(duplicates)}")
-    clips = [json.dumps(clip(e), separators=(", ", ": ")) for e in entries]
-    output.write_text('{\n  "clips": [\n    ' + ",\n    ".join(clips) + "\n  ]\n}\n")
-    print(f"{output}: {len(clips)} clips")
+    check = "--check" in argv[1:]
+    try:
+        rig = Rig(json.loads(RIG.read_text()))
+        files = outputs(rig)
+    except (ContentError, KeyError, ValueError) as error:
+        print(f"cliptool: {error}", file=sys.stderr)
+        return 1
+    stale = []
+    for path, text in files.items():
+        if path.exists() and path.read_text() == text:
+            continue
+        stale.append(path.relative_to(REPO))
+        if not check:
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(text)
+    if check and stale:
+        print("cliptool: out of date: " + ", ".join(map(str, stale)), file=sys.stderr)
+        return 1
+    for path in stale:
+        print(f"wrote {path}")
+    return 0
 
 
 if __name__ == "__main__":
-    main(sys.argv)
+    sys.exit(main(sys.argv))
