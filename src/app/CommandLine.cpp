@@ -16,6 +16,27 @@ bool ParseNumber(const std::string& text, Number min, Number& out) {
     return true;
 }
 
+// Options that take one text.
+struct TextOption {
+    const char* name;
+    std::optional<std::string> CommandLine::*member;
+    const char* needs;
+};
+constexpr TextOption kTextOptions[] = {
+    {"--scene", &CommandLine::scene, "a scene name"},
+    {"--input", &CommandLine::inputFile, "a path"},
+    {"--data-dir", &CommandLine::dataDir, "a path"},
+    {"--screenshot", &CommandLine::screenshot, "a path"},
+    {"--trace", &CommandLine::traceFile, "a path"},
+};
+
+const TextOption* FindTextOption(const std::string& argument) {
+    for (const TextOption& option : kTextOptions) {
+        if (argument == option.name) return &option;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -50,25 +71,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 result.error = "--seed needs a whole number from 0 to 4294967295, not '" + *text + "'";
                 return result;
             }
-        } else if (argument == "--scene") {
+        } else if (const TextOption* option = FindTextOption(argument)) {
             const std::string* text = value();
             if (!text) return result;
             if (text->empty()) {
-                result.error = "--scene needs a scene name";
+                result.error = argument + " needs " + option->needs;
                 return result;
             }
-            options.scene = *text;
-        } else if (argument == "--input" || argument == "--data-dir" || argument == "--screenshot") {
-            const std::string* text = value();
-            if (!text) return result;
-            if (text->empty()) {
-                result.error = argument + " needs a path";
-                return result;
-            }
-            auto& target = argument == "--input"      ? options.inputFile
-                           : argument == "--data-dir" ? options.dataDir
-                                                      : options.screenshot;
-            target = *text;
+            options.*(option->member) = *text;
         } else {
             result.error = "unknown argument '" + argument + "' (try --help)";
             return result;
@@ -87,6 +97,7 @@ std::string UsageText() {
            "  --input FILE   play a scripted input timeline (see docs/input.md)\n"
            "  --data-dir DIR keep progress and settings in DIR\n"
            "  --screenshot FILE  save the last frame as PNG (with --frames N: after N frames)\n"
+           "  --trace FILE   write the hero's state and events, one JSON line per frame\n"
            "  --help         show this text\n";
 }
 

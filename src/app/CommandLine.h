@@ -15,6 +15,7 @@ struct CommandLine {
     std::optional<std::string> inputFile;  // scripted input timeline
     std::optional<std::string> dataDir;    // where progress and settings are kept
     std::optional<std::string> screenshot; // PNG of the last frame of a windowed run
+    std::optional<std::string> traceFile;  // the hero's state, one JSON line per frame
     std::optional<std::string> scene;      // first scene, from content/scenes; the sandbox without it
 };
 

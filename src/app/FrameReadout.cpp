@@ -5,6 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
+#include "hero/HeroAnim.h"
+#include "hero/HeroMotor.h"
+#include "hero/HeroStateNames.h"
 
 namespace app {
 
@@ -24,11 +27,15 @@ void FrameReadout::LateUpdate() {
     std::snprintf(text, sizeof text, "frame %.1f ms  fixed steps %d", static_cast<double>(smoothedFrameMs_),
                   stepsLastFrame_);
     constexpr float kLine = 20.0f;  // px
-    float y = 8.0f;
+    const float y = 8.0f;
     render.DrawText(text, {8.0f, y}, 16.0f);
-    for (const auto& line : extraLines) {
-        y += kLine;
-        render.DrawText(line(), {8.0f, y}, 16.0f);
+    const engine::GameObject* hero = scene().FindWithTag("Player");
+    const auto* motor = hero ? hero->GetComponent<kurokumo::HeroMotor>() : nullptr;
+    const auto* anim = hero ? hero->GetComponent<kurokumo::HeroAnim>() : nullptr;
+    if (motor && anim) {
+        const std::string states = "move " + std::string(kurokumo::NameOf(motor->moveState)) + "  main " +
+                                   std::string(kurokumo::NameOf(anim->mainState));
+        render.DrawText(states, {8.0f, y + kLine}, 16.0f);
     }
 }
 

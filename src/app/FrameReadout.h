@@ -1,17 +1,12 @@
 #pragma once
-// The F3 overlay: frame time and fixed steps per frame, for judging how a scene runs.
-#include <functional>
-#include <string>
-#include <vector>
-
+// The F3 overlay: frame time, fixed steps per frame and the hero's states, for judging how a
+// scene runs.
 #include "engine/core/Component.h"
 
 namespace app {
 
 class FrameReadout : public engine::Component {
 public:
-    // More lines (a hero's states, say) that scenes may add.
-    std::vector<std::function<std::string()>> extraLines;
     bool visible = false;
 
     void FixedUpdate() override { ++stepsThisFrame_; }

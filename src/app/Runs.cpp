@@ -4,6 +4,7 @@
 
 #include "app/ContentSetup.h"
 #include "app/DeviceInput.h"
+#include "app/HeroTrace.h"
 #include "app/Sandbox.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -30,6 +31,9 @@ std::optional<std::string> SetUp(engine::Engine& engine, const CommandLine& opti
         engine::TimelineParse timeline = engine::LoadTimeline(*options.inputFile);
         if (!timeline.error.empty()) return timeline.error;
         engine.Service<engine::Input>().AddSource<engine::TimelineSource>(std::move(timeline.steps));
+    }
+    if (options.traceFile) {
+        if (auto error = engine.Service<HeroTrace>().Open(*options.traceFile)) return error;
     }
     if (options.scene) {
         if (auto error = SetUpContent(engine, ContentRoot())) return error;
