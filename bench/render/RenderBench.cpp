@@ -1,15 +1,20 @@
 // Frame cost at 1280×720 in a real window (run it under xvfb-run to measure Mesa's software
-// renderer): a frame that only clears and swaps, and the preview scene with screen effects off and on.
+// renderer): a frame that only clears and swaps, and the preview scene and the practice level with
+// screen effects off and on.
 #include <benchmark/benchmark.h>
 
+#include "app/ContentSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/GameLoop.h"
+#include "engine/render/Blur.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Glow.h"
+#include "engine/render/MotionBlur.h"
 #include "render_preview/PreviewScene.h"
 
 namespace {
 
-void RunFrames(benchmark::State& state, engine::Engine& engine) {
+void RunFrames(benchmark::State& state, engine::Engine& engine, bool addEffects = false) {
     engine::GameLoopOptions options;
     options.window.vsync = false;
     options.paceFrames = false;
@@ -20,6 +25,13 @@ void RunFrames(benchmark::State& state, engine::Engine& engine) {
         return;
     }
     for (int warmUp = 0; warmUp < 5; ++warmUp) loop->Step(error);
+    if (addEffects) {
+        // After the first frames, when the hero camera has set its own blur aside.
+        engine::GameObject& camera = engine::Camera::Main(engine.scene())->gameObject();
+        camera.AddComponent<engine::MotionBlur>().blurAmount = 0.5f;
+        camera.AddComponent<engine::Blur>();
+        camera.AddComponent<engine::Glow>();
+    }
     for (auto _ : state) loop->Step(error);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -38,5 +50,13 @@ void BM_PreviewScene(benchmark::State& state) {
     RunFrames(state, engine);
 }
 BENCHMARK(BM_PreviewScene)->ArgName("effects")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PracticeScene(benchmark::State& state) {
+    engine::Engine engine;
+    if (auto error = app::SetUpContent(engine, app::ContentRoot())) return state.SkipWithError(error->c_str());
+    if (auto error = engine.scenes().LoadNow("Practice")) return state.SkipWithError(error->c_str());
+    RunFrames(state, engine, state.range(0) != 0);
+}
+BENCHMARK(BM_PracticeScene)->ArgName("effects")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
