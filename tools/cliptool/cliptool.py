@@ -59,8 +59,10 @@ class Rig:
 
 def leg_angles(hip_y, ankle_z, ankle_y, thigh, shin):
     """Hip and knee pitch (degrees, + swings back) that put the ankle at (ankle_z, ankle_y) in the
-    hips' frame; a target out of reach straightens the leg towards it."""
+    hips' frame. A target out of reach is an error: the foot would slide or float."""
     dz, dy = ankle_z, ankle_y - hip_y
+    if math.hypot(dz, dy) > thigh + shin + 1e-3:
+        raise ContentError(f"an ankle {math.hypot(dz, dy):.3f} from its hip is out of the leg's reach {thigh + shin:.3f}")
     reach = min(math.hypot(dz, dy), thigh + shin - 1e-4)
     towards = math.atan2(-dz, -dy)  # from straight down, + behind
     at_hip = math.acos((thigh * thigh + reach * reach - shin * shin) / (2 * thigh * reach))
@@ -106,7 +108,7 @@ def gait_keys(rig, spec, length):
     bob = spec.get("bob", 0.02)  # units up at mid-stance; negative for a run's sink
     swing = spec.get("armSwing", 0.0)  # degrees each arm swings forward and back
     elbow = spec.get("elbow", -20.0)  # degrees of elbow bend while the arms swing
-    samples = spec.get("samples", 16)
+    samples = spec.get("samples", 32)
     reach = speed * duty * length / 2  # a planted foot goes from +reach to -reach
     times = [round(i / samples * length, 4) for i in range(samples + 1)]
 
@@ -204,7 +206,11 @@ class MotionSet:
     def motion(self, name):
         """Rotation keys per bone and hip-move keys of the named clip, times in its seconds."""
         if name not in self.built:
-            self.built[name] = self.build(self.by_name[name])
+            try:
+                self.built[name] = self.build(self.by_name[name])
+            except ContentError as error:
+                message = str(error)
+                raise ContentError(message if message.startswith(self.where(name)) else f"{self.where(name)}: {message}") from None
         return self.built[name]
 
     def build(self, entry):
@@ -219,10 +225,7 @@ class MotionSet:
             rot, mov = mirror(rot, mov) if "mirror" in entry else (rot, mov)
             return {**rot, **entry.get("rotation", {})}, entry.get("hips", mov)
         rotations, moves = {}, []
-        try:
-            keyed = [(t, planted_legs(self.rig, self.pose(pose_name))) for t, pose_name in entry.get("poses", [])]
-        except ContentError as error:
-            raise ContentError(f"{self.where(name)}: {error}") from None
+        keyed = [(t, planted_legs(self.rig, self.pose(pose_name))) for t, pose_name in entry.get("poses", [])]
         # A bone one pose of the clip leaves out is at rest in that pose, not held from the last.
         bones = sorted({bone for _, pose in keyed for bone in pose})
         for t, pose in keyed:
@@ -326,11 +329,12 @@ def body(rig, palette_name):
         if bone["parent"] is not None:
             nodes[bone["parent"]]["children"].append(nodes[bone["name"]])
     if palette_name == "hero":
+        # Hidden until the hero's animation shows the hand and holster models of his sword.
         for kind in ("hand", "holster"):
             mount = rig.swords[kind]
             for i, model in enumerate(rig.swords["models"]):
                 nodes[mount["bone"]]["children"].append({
-                    "name": f"{mount['name']}{i + 1}", "active": i == 0,
+                    "name": f"{mount['name']}{i + 1}", "active": False,
                     "transform": {"position": mount["position"], "rotation": mount["rotation"]},
                     "children": sword(kind, model)})
     else:
