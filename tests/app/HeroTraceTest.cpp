@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "app/ContentSetup.h"
@@ -21,7 +23,9 @@ using nlohmann::json;
 
 class HeroTraceTest : public ::testing::Test {
 protected:
-    std::filesystem::path file = std::filesystem::temp_directory_path() / "kurokumo-trace-test.jsonl";
+    // One file per test process: ctest runs the tests of this fixture side by side.
+    std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                 ("kurokumo-trace-" + std::to_string(getpid()) + ".jsonl");
     engine::Engine engine;
 
     void TearDown() override { std::filesystem::remove(file); }
