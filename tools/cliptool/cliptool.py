@@ -305,7 +305,7 @@ def sword(kind, model):
     blade, grip, width = model["blade"], model["grip"], model["width"]
     guard = model["guard"]
     if kind == "hand":
-        blade_part = shape_object("Blade", "Box", [0, blade / 2, 0], [width, blade, 0.008], model["bladeColour"])
+        blade_part = shape_object("Blade", "Box", [0, blade / 2, 0], [width, blade, 0.016], model["bladeColour"])
     else:
         blade_part = shape_object("Sheath", "Box", [0, blade / 2, 0], [width + 0.02, blade + 0.02, 0.03], model["sheath"])
     return [
