@@ -33,8 +33,34 @@ BODIES = {"NinjaBody": "hero", "EnemyNinjaBody": "enemy"}  # template name -> pa
 WRAP_MODES = ("Once", "Loop", "PingPong", "ClampForever")
 
 
+CLIP_FIELDS = {"name", "length", "wrapMode", "poses", "rotation", "hips", "gait", "like", "mirror"}
+GAIT_FIELDS = {"groundSpeed", "playback", "duty", "stepHeight", "hipDrop", "bob", "armSwing", "elbow", "samples"}
+
+
 class ContentError(Exception):
     pass
+
+
+def shown(path):
+    return path.relative_to(REPO) if path.is_relative_to(REPO) else path
+
+
+def explain(error):
+    """A Python error met while reading content, as a reader of the content file would put it."""
+    if isinstance(error, KeyError):
+        return f"missing field {error}"
+    if isinstance(error, ContentError):
+        return str(error)
+    return f"malformed entry ({error})"
+
+
+def read_json(path):
+    try:
+        return json.loads(path.read_text())
+    except OSError as error:
+        raise ContentError(f"{shown(path)}: cannot read: {error.strerror}") from None
+    except json.JSONDecodeError as error:
+        raise ContentError(f"{shown(path)}: not valid JSON: {error}") from None
 
 
 # ---------------------------------------------------------------- rig
@@ -50,7 +76,7 @@ class Rig:
         parents = {b["name"]: b["parent"] for b in self.bones}
         for name, parent in parents.items():
             if parent is not None and parent not in parents:
-                raise ContentError(f"{RIG}: bone '{name}': parent '{parent}' is not a bone")
+                raise ContentError(f"bone '{name}': parent '{parent}' is not a bone")
         self.root = next(b["name"] for b in self.bones if b["parent"] is None)
 
 
@@ -176,19 +202,30 @@ class MotionSet:
         self.entries = []
         self.sources = {}
         for path in [POSES, *sorted((folder / "motions").glob("*.json"))]:
-            data = json.loads(path.read_text())
-            for name, pose in data.get("poses", {}).items():
-                self.poses[name] = pose
-            for entry in data.get("clips", []):
-                if entry["name"] in self.sources:
-                    raise ContentError(f"{path}: clip '{entry['name']}' is also in {self.sources[entry['name']]}")
-                self.sources[entry["name"]] = path
-                self.entries.append(entry)
+            data = read_json(path)
+            try:
+                self.read(path, data)
+            except (ContentError, KeyError, TypeError, ValueError, AttributeError) as error:
+                raise ContentError(f"{shown(path)}: {explain(error)}") from None
         self.by_name = {e["name"]: e for e in self.entries}
         self.built = {}
 
+    def read(self, path, data):
+        for name, pose in data.get("poses", {}).items():
+            self.poses[name] = pose
+        for index, entry in enumerate(data.get("clips", [])):
+            name = entry["name"]
+            unknown = sorted(set(entry) - CLIP_FIELDS - {"comment"})
+            unknown += sorted(f"gait.{k}" for k in set(entry.get("gait", {})) - GAIT_FIELDS)
+            if unknown:
+                raise ContentError(f"clip '{name}': unknown field {', '.join(unknown)}")
+            if name in self.sources:
+                raise ContentError(f"clip '{name}' is also in {shown(self.sources[name])}")
+            self.sources[name] = path
+            self.entries.append(entry)
+
     def where(self, name):
-        return f"{self.sources[name].relative_to(REPO)}: clip '{name}'"
+        return f"{shown(self.sources[name])}: clip '{name}'"
 
     def pose(self, name, trail=()):
         if name not in self.poses:
@@ -208,8 +245,8 @@ class MotionSet:
         if name not in self.built:
             try:
                 self.built[name] = self.build(self.by_name[name])
-            except ContentError as error:
-                message = str(error)
+            except (ContentError, KeyError, TypeError, ValueError, IndexError) as error:
+                message = explain(error)
                 raise ContentError(message if message.startswith(self.where(name)) else f"{self.where(name)}: {message}") from None
         return self.built[name]
 
@@ -322,7 +359,7 @@ def body(rig, palette_name):
         parts = []
         for i, part in enumerate(bone["parts"]):
             if part["colour"] not in palette:
-                raise ContentError(f"{RIG}: bone '{bone['name']}': no colour '{part['colour']}' in palette '{palette_name}'")
+                raise ContentError(f"{shown(RIG)}: bone '{bone['name']}': no colour '{part['colour']}' in palette '{palette_name}'")
             parts.append(shape_object(f"{bone['name']}_shape{i + 1}", part["shape"], part["center"], part["size"],
                                       palette[part["colour"]], part.get("rotation", (0, 0, 0))))
         nodes[bone["name"]] = {"name": bone["name"], "transform": {"position": bone["offset"]}, "children": parts}
@@ -366,7 +403,12 @@ def outputs(rig):
     files = {}
     for folder, stem in CLIP_SETS.items():
         motions = MotionSet(rig, REPO / "content/clips" / folder)
-        clips = [motions.clip(e) for e in motions.entries]
+        clips = []
+        for entry in motions.entries:
+            try:
+                clips.append(motions.clip(entry))
+            except (KeyError, TypeError, ValueError, IndexError) as error:
+                raise ContentError(f"{motions.where(entry['name'])}: {explain(error)}") from None
         files[REPO / "content/clips" / folder / f"{stem}.json"] = one_line_each({"clips": clips})
         files[REPO / "content/clips" / folder / "clip-table.json"] = one_line_each(
             {"clips": [{"name": c["name"], "length": c["length"], "wrapMode": c["wrapMode"]} for c in clips]})
@@ -378,9 +420,12 @@ def outputs(rig):
 def main(argv):
     check = "--check" in argv[1:]
     try:
-        rig = Rig(json.loads(RIG.read_text()))
+        try:
+            rig = Rig(read_json(RIG))
+        except (KeyError, TypeError, ValueError, StopIteration) as error:
+            raise ContentError(f"{shown(RIG)}: {explain(error)}") from None
         files = outputs(rig)
-    except (ContentError, KeyError, ValueError) as error:
+    except ContentError as error:
         print(f"cliptool: {error}", file=sys.stderr)
         return 1
     stale = []
