@@ -16,3 +16,4 @@ picture run "$scenes/side.json" jogging 0.12
 picture hang "$scenes/hang.json" climb_hang 0.5
 picture sword-slash "$repo/content/scenes/ClipViewer.json" sword_slash3 0.3
 picture swim "$scenes/swim.json" swim_forwards 0.35
+picture lineup "$scenes/lineup.json" sword_idle 0.3
