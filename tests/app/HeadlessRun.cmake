@@ -39,6 +39,18 @@ if(NOT nowhere_code EQUAL 2)
   message(FATAL_ERROR "an unknown scene should exit with 2, got ${nowhere_code}")
 endif()
 
+# The practice level under scripted input replays exactly: run, jump, roll and sprint twice over.
+set(timeline ${CMAKE_CURRENT_LIST_DIR}/fixtures/run-jump-roll.json)
+run_game(replay1 --headless --scene Practice --frames 360 --input ${timeline})
+run_game(replay2 --headless --scene Practice --frames 360 --input ${timeline})
+run_game(idle --headless --scene Practice --frames 360)
+if(NOT replay1_code EQUAL 0 OR NOT replay1 STREQUAL replay2)
+  message(FATAL_ERROR "the same input should replay the same run:\n${replay1}${replay2}")
+endif()
+if(replay1 STREQUAL idle)
+  message(FATAL_ERROR "the scripted run should end somewhere else than standing still")
+endif()
+
 # Content that cannot be read is one error line and 2: a broken scene, and no scene list at all.
 function(run_with_content out_var content)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env KUROKUMO_CONTENT=${content} ${GAME} ${ARGN}
