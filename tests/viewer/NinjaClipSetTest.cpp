@@ -142,6 +142,20 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"idle", "Run", "death", "attack1", "attack2", "attack3", "hit1", "hit2"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The viewer plays the hero's clips with the wrap modes in the file; they are the ones the hero's
+// animation gives them, so the viewer shows what the game shows.
+TEST(HeroClipFileTest, CarriesTheWrapModesTheHeroGivesItsClips) {
+    const engine::ClipFileLoad load = engine::ClipFile::Load(kContent + "/clips/hero/hero.json");
+    ASSERT_TRUE(load) << load.error;
+    std::map<std::string, engine::WrapMode> wraps;
+    for (const auto& clip : load.clips) wraps[clip->name()] = clip->wrapMode();
+    for (const MotionSettings::ClipWrap& entry : MotionSettings::clips) {
+        const auto found = wraps.find(std::string(entry.clip));
+        ASSERT_NE(found, wraps.end()) << entry.clip;
+        EXPECT_EQ(found->second, entry.wrapMode) << entry.clip;
+    }
+}
+
 // A gait clip whose planted foot slides back slower or faster than the body travels shows the
 // ninja skating. Speeds are units per second of travel; playback is the factor the game plays
 // the clip at.
