@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/render/RenderRegistration.h"
 #include "hero/HeroRegistration.h"
+#include "viewer/ViewerRegistration.h"
 
 namespace app {
 
@@ -31,6 +32,7 @@ std::optional<std::string> SetUpContent(engine::Engine& engine, const std::files
     engine::RegisterAudioComponents(registry, engine);
     kurokumo::RegisterHeroComponents(registry);
     kurokumo::RegisterCameraComponents(registry);
+    kurokumo::RegisterViewerComponents(registry);
     registry.Register<FrameReadout>("FrameReadout");
     return engine::RegisterSceneList(engine);
 }

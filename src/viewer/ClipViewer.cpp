@@ -22,16 +22,6 @@ constexpr engine::Color kCaptionColour{1.0f, 0.95f, 0.8f, 1.0f};
 
 bool StartsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
 
-const char* WrapModeName(engine::WrapMode mode) {
-    switch (mode) {
-        case engine::WrapMode::Once: return "Once";
-        case engine::WrapMode::Loop: return "Loop";
-        case engine::WrapMode::PingPong: return "PingPong";
-        case engine::WrapMode::ClampForever: return "ClampForever";
-    }
-    return "?";
-}
-
 }  // namespace
 
 void ClipViewer::Describe(engine::FieldList<ClipViewer>& fields) {
@@ -140,7 +130,7 @@ std::vector<std::string> ClipViewer::Caption() const {
     char line[160];
     std::snprintf(line, sizeof line, "%zu/%zu  %s", index_ + 1, names_.size(), state->name().c_str());
     std::vector<std::string> lines{line};
-    std::snprintf(line, sizeof line, "%s  %.2f / %.2f s%s%s", WrapModeName(state->wrapMode),
+    std::snprintf(line, sizeof line, "%s  %.2f / %.2f s%s%s", std::string(engine::WrapModeName(state->wrapMode)).c_str(),
                   state->time, state->length(), paused_ ? "  PAUSED" : "", slowMotion_ ? "  SLOW MOTION" : "");
     lines.emplace_back(line);
     lines.emplace_back("Left/Right: clip   Space: pause   S: slow motion   R: restart");

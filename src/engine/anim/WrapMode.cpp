@@ -1,13 +1,23 @@
 #include "engine/anim/WrapMode.h"
 
+#include <array>
+
 namespace engine {
+namespace {
+// In the order of the enumeration.
+constexpr std::array<std::string_view, 4> kNames = {"Once", "Loop", "PingPong", "ClampForever"};
+}
 
 std::optional<WrapMode> WrapModeFromName(std::string_view name) {
-    if (name == "Once") return WrapMode::Once;
-    if (name == "Loop") return WrapMode::Loop;
-    if (name == "PingPong") return WrapMode::PingPong;
-    if (name == "ClampForever") return WrapMode::ClampForever;
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        if (kNames[i] == name) return static_cast<WrapMode>(i);
+    }
     return std::nullopt;
+}
+
+std::string_view WrapModeName(WrapMode mode) {
+    const auto index = static_cast<std::size_t>(mode);
+    return index < kNames.size() ? kNames[index] : std::string_view("?");
 }
 
 }  // namespace engine

@@ -14,5 +14,6 @@ enum class WrapMode {
 
 // The names clip files use: "Once", "Loop", "PingPong", "ClampForever".
 std::optional<WrapMode> WrapModeFromName(std::string_view name);
+std::string_view WrapModeName(WrapMode mode);
 
 }  // namespace engine

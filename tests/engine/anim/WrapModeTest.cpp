@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/WrapMode.h"
+
 #include "ClipRig.h"
 
 namespace engine {
@@ -61,6 +63,15 @@ TEST_F(WrapModes, StatesStartWithTheClipsModeAndTakeThePlayersWhenSet) {
     Run(5);
     EXPECT_FALSE(player.IsPlaying("loop"));
     EXPECT_EQ(State("held").wrapMode, WrapMode::Once);
+}
+
+TEST(WrapModeNames, ReadBackAsTheirModeAndUnknownNamesAreRefused) {
+    for (WrapMode mode : {WrapMode::Once, WrapMode::Loop, WrapMode::PingPong, WrapMode::ClampForever}) {
+        EXPECT_EQ(WrapModeFromName(WrapModeName(mode)), mode) << WrapModeName(mode);
+    }
+    EXPECT_EQ(WrapModeName(WrapMode::ClampForever), "ClampForever");
+    EXPECT_FALSE(WrapModeFromName("loop"));
+    EXPECT_FALSE(WrapModeFromName(""));
 }
 
 }  // namespace
