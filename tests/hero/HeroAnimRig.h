@@ -129,14 +129,22 @@ private:
         capsule.height = 1.8f;
         capsule.friction = 0.0f;
 
-        root = &Bone("root", hero->transform(), {0, 1.0f, 0});
-        spine = &Bone("spine", *root, {0, 0.2f, 0});
+        // The bones of the ninja's body, so every track of the hero's clips finds its bone.
+        root = &Bone("root", hero->transform(), {0, 0.95f, 0});
+        spine = &Bone("spine", *root, {0, 0.1f, 0});
         spine2 = &Bone("spine2", *spine, {0, 0.2f, 0});
-        head = &Bone("head", *spine2, {0, 0.3f, 0});
-        Bone("arm_L", *spine2, {-0.2f, 0.2f, 0});
-        Bone("arm_R", *spine2, {0.2f, 0.2f, 0});
-        Bone("leg_L", *root, {-0.1f, 0, 0});
-        Bone("leg_R", *root, {0.1f, 0, 0});
+        head = &Bone("head", Bone("neck", *spine2, {0, 0.22f, 0}), {0, 0.09f, 0});
+        for (const char* side : {"_L", "_R"}) {
+            const float x = side[1] == 'L' ? -1.0f : 1.0f;
+            Bone(std::string("hand") + side,
+                 Bone(std::string("lowerArm") + side, Bone(std::string("upperArm") + side, *spine2, {0.2f * x, 0.19f, 0}),
+                      {0, -0.28f, 0}),
+                 {0, -0.25f, 0});
+            Bone(std::string("foot") + side,
+                 Bone(std::string("lowerLeg") + side, Bone(std::string("upperLeg") + side, *root, {0.1f * x, -0.05f, 0}),
+                      {0, -0.42f, 0}),
+                 {0, -0.4f, 0});
+        }
         for (std::size_t i = 0; i < handSwords.size(); ++i) {
             handSwords[i] = &engine.scene().CreateObject("SwordHand" + std::to_string(i + 1), spine2);
             holsterSwords[i] = &engine.scene().CreateObject("SwordHolster" + std::to_string(i + 1), spine2);
