@@ -32,7 +32,8 @@ function(kurokumo_test name)
     KUROKUMO_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   kurokumo_warnings(${name})
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+  # Cases are named by their test name; the values of parameterised cases would bloat the listing.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
 endfunction()
 
 # kurokumo_benchmark(NAME SOURCES... DEPS dep...)

@@ -21,6 +21,9 @@ struct DamageCase {
     PreferenceValues recovered;
 };
 
+// Named by its case, so test listings do not print the bytes of the struct.
+void PrintTo(const DamageCase& damage, std::ostream* out) { *out << damage.name; }
+
 class DamagedFileTest : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(DamagedFileTest, IsKeptAsideAndItsReadableEntriesSurvive) {
