@@ -22,25 +22,25 @@ public:
         engine::Scene& scene = engine_.scene();
         // Components wake once their fields are set, as when a level is loaded.
         const engine::Scene::BuildBatch batch(scene);
-        for (const BenchBody& spec : world.bodies) {
+        for (const BenchBody& entry : world.bodies) {
             engine::GameObject& object = scene.CreateObject();
-            object.transform().SetPositionAndRotation(spec.origin, spec.rotation);
-            switch (spec.kind) {
+            object.transform().SetPositionAndRotation(entry.origin, entry.rotation);
+            switch (entry.kind) {
                 case BenchBody::Kind::Static:
-                    object.AddComponent<engine::BoxCollider>().size = spec.halfExtents * 2.0f;
+                    object.AddComponent<engine::BoxCollider>().size = entry.halfExtents * 2.0f;
                     break;
                 case BenchBody::Kind::Box: {
-                    object.AddComponent<engine::BoxCollider>().size = spec.halfExtents * 2.0f;
+                    object.AddComponent<engine::BoxCollider>().size = entry.halfExtents * 2.0f;
                     auto& body = object.AddComponent<engine::Rigidbody>();
-                    body.mass = spec.mass;
+                    body.mass = entry.mass;
                     body.angularDrag = 0.0f;  // the worlds know no damping
                     movers_.push_back(&object.transform());
                     break;
                 }
                 case BenchBody::Kind::Player: {
                     auto& capsule = object.AddComponent<engine::CapsuleCollider>();
-                    capsule.radius = spec.radius;
-                    capsule.height = spec.cylinder + 2.0f * spec.radius;
+                    capsule.radius = entry.radius;
+                    capsule.height = entry.cylinder + 2.0f * entry.radius;
                     capsule.friction = 0.0f;
                     player_ = &object.AddComponent<engine::Rigidbody>();
                     player_->mass = 80.0f;
@@ -51,8 +51,8 @@ public:
                 }
                 case BenchBody::Kind::Enemy: {
                     auto& controller = object.AddComponent<engine::CharacterController>();
-                    controller.radius = spec.radius;
-                    controller.height = spec.cylinder + 2.0f * spec.radius;
+                    controller.radius = entry.radius;
+                    controller.height = entry.cylinder + 2.0f * entry.radius;
                     enemies_.push_back({&controller, 0.0f});
                     movers_.push_back(&object.transform());
                     break;

@@ -47,7 +47,7 @@ public:
         : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
         world_.setGravity(btVector3(0, kGravity, 0));
         world_.getPairCache()->setOverlapFilterCallback(&filter_);
-        for (const BenchBody& spec : world.bodies) Add(spec);
+        for (const BenchBody& entry : world.bodies) Add(entry);
     }
 
     ~RawBulletRun() override {
@@ -81,26 +81,26 @@ private:
         float fallSpeed;  // m/s
     };
 
-    void Add(const BenchBody& spec) {
+    void Add(const BenchBody& entry) {
         // Normalised once more, as a transform stores it, so both runs place bodies alike.
-        const engine::Quat turn = glm::normalize(spec.rotation);
-        const btTransform pose(btQuaternion(turn.x, turn.y, turn.z, turn.w), ToBt(spec.origin));
-        switch (spec.kind) {
+        const engine::Quat turn = glm::normalize(entry.rotation);
+        const btTransform pose(btQuaternion(turn.x, turn.y, turn.z, turn.w), ToBt(entry.origin));
+        switch (entry.kind) {
             case BenchBody::Kind::Static:
-                AddFixed(Box(spec.halfExtents), pose, btCollisionObject::CF_STATIC_OBJECT, ISLAND_SLEEPING);
+                AddFixed(Box(entry.halfExtents), pose, btCollisionObject::CF_STATIC_OBJECT, ISLAND_SLEEPING);
                 break;
             case BenchBody::Kind::Box:
-                movers_.push_back(AddRigid(Box(spec.halfExtents), pose, spec.mass, kFriction, 1.0f));
+                movers_.push_back(AddRigid(Box(entry.halfExtents), pose, entry.mass, kFriction, 1.0f));
                 break;
             case BenchBody::Kind::Player:
-                player_ = AddRigid(Capsule(spec), pose, kPlayerMass, 0.0f, 0.0f);
+                player_ = AddRigid(Capsule(entry), pose, kPlayerMass, 0.0f, 0.0f);
                 movers_.push_back(player_);
                 break;
             case BenchBody::Kind::Enemy: {
-                btCollisionShape& shape = Capsule(spec);
+                btCollisionShape& shape = Capsule(entry);
                 btCollisionObject& object = AddFixed(shape, btTransform(btQuaternion::getIdentity(), pose.getOrigin()),
                                                      btCollisionObject::CF_KINEMATIC_OBJECT, DISABLE_DEACTIVATION);
-                const float height = spec.cylinder + 2.0f * spec.radius;
+                const float height = entry.cylinder + 2.0f * entry.radius;
                 enemies_.push_back({RawCharacter(world_, object, static_cast<btConvexShape&>(shape), height), 0.0f});
                 movers_.push_back(&object);
                 break;
@@ -120,12 +120,12 @@ private:
         return *slot;
     }
 
-    btCollisionShape& Capsule(const BenchBody& spec) {
+    btCollisionShape& Capsule(const BenchBody& entry) {
         // Given end to end, as a capsule collider is, so the cylinder comes out the same.
-        const float height = spec.cylinder + 2.0f * spec.radius;
-        std::unique_ptr<btCollisionShape>& slot = shapes_[{1, spec.radius, height, 0.0f}];
+        const float height = entry.cylinder + 2.0f * entry.radius;
+        std::unique_ptr<btCollisionShape>& slot = shapes_[{1, entry.radius, height, 0.0f}];
         if (!slot) {
-            const float radius = std::max(spec.radius, 1e-4f);
+            const float radius = std::max(entry.radius, 1e-4f);
             slot = std::make_unique<btCapsuleShape>(radius, std::max(height - 2.0f * radius, 0.0f));
         }
         return *slot;

@@ -123,18 +123,18 @@ def planted_legs(rig, pose):
     return pose
 
 
-def gait_keys(rig, spec, length):
+def gait_keys(rig, gait, length):
     """Leg, arm and hip keys of a cycle whose planted feet slide back at the ground speed, so they
     stay put on the ground while the body moves forward at that speed. The left foot lands at the
     start of the cycle, the right one half a cycle later."""
-    speed = spec["groundSpeed"] / spec.get("playback", 1.0)  # units per second of clip time
-    duty = spec.get("duty", 0.5)  # share of the cycle a foot is planted
-    lift = spec.get("stepHeight", 0.12)  # units
-    drop = spec.get("hipDrop", 0.08)  # units the hips sit below their rest height on average
-    bob = spec.get("bob", 0.02)  # units up at mid-stance; negative for a run's sink
-    swing = spec.get("armSwing", 0.0)  # degrees each arm swings forward and back
-    elbow = spec.get("elbow", -20.0)  # degrees of elbow bend while the arms swing
-    samples = spec.get("samples", 32)
+    speed = gait["groundSpeed"] / gait.get("playback", 1.0)  # units per second of clip time
+    duty = gait.get("duty", 0.5)  # share of the cycle a foot is planted
+    lift = gait.get("stepHeight", 0.12)  # units
+    drop = gait.get("hipDrop", 0.08)  # units the hips sit below their rest height on average
+    bob = gait.get("bob", 0.02)  # units up at mid-stance; negative for a run's sink
+    swing = gait.get("armSwing", 0.0)  # degrees each arm swings forward and back
+    elbow = gait.get("elbow", -20.0)  # degrees of elbow bend while the arms swing
+    samples = gait.get("samples", 32)
     reach = speed * duty * length / 2  # a planted foot goes from +reach to -reach
     times = [round(i / samples * length, 4) for i in range(samples + 1)]
 
