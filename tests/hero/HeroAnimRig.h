@@ -120,14 +120,7 @@ private:
         const engine::ClipFileLoad heroClips = engine.Service<engine::AnimationSystem>().LoadClips(kHeroClips);
         ASSERT_TRUE(heroClips) << heroClips.error;
         engine::Scene::BuildBatch batch(engine.scene());
-        hero = &engine.scene().CreateObject("_Ninja");
-        hero->SetTag("Player");
-        body = &hero->AddComponent<engine::Rigidbody>();
-        auto& capsule = hero->AddComponent<engine::CapsuleCollider>();
-        capsule.center = {0, 0.9f, 0};
-        capsule.radius = 0.3f;
-        capsule.height = 1.8f;
-        capsule.friction = 0.0f;
+        hero = &CreateHeroBody(engine.scene(), body);
 
         // The bones of the ninja's body, so every track of the hero's clips finds its bone.
         root = &Bone("root", hero->transform(), {0, 0.95f, 0});

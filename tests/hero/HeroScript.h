@@ -9,8 +9,24 @@
 #include "engine/input/Input.h"
 #include "engine/input/TimelineParser.h"
 #include "engine/input/TimelineSource.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace kurokumo::test {
+
+// The hero's object "_Ninja", tagged "Player", with his body: a rigid body and a capsule of his
+// size whose zero friction leaves the motor's drag alone to decide his speed.
+inline engine::GameObject& CreateHeroBody(engine::Scene& scene, engine::Rigidbody*& body) {
+    engine::GameObject& hero = scene.CreateObject("_Ninja");
+    hero.SetTag("Player");
+    body = &hero.AddComponent<engine::Rigidbody>();
+    auto& capsule = hero.AddComponent<engine::CapsuleCollider>();
+    capsule.center = {0, 0.9f, 0};
+    capsule.radius = 0.3f;
+    capsule.height = 1.8f;
+    capsule.friction = 0.0f;
+    return hero;
+}
 
 // Plays a scripted timeline from the engine's next frame on, which is the timeline's frame 1.
 inline void PlayTimeline(engine::Engine& engine, std::string_view json) {

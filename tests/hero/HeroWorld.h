@@ -85,14 +85,7 @@ class HeroWorld : public ::testing::Test {
   private:
     void BuildHero() {
         engine::Scene::BuildBatch batch(engine.scene());
-        hero = &engine.scene().CreateObject("_Ninja");
-        hero->SetTag("Player");
-        body = &hero->AddComponent<engine::Rigidbody>();
-        auto& capsule = hero->AddComponent<engine::CapsuleCollider>();
-        capsule.center = {0, 0.9f, 0};
-        capsule.radius = 0.3f;
-        capsule.height = 1.8f;
-        capsule.friction = 0.0f;  // the motor's drag alone decides the speed
+        hero = &CreateHeroBody(engine.scene(), body);
         motor = &hero->AddComponent<HeroMotor>();
         anim = &hero->AddComponent<HeroAnim>();
         climb = &hero->AddComponent<HeroClimb>();
