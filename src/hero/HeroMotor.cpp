@@ -233,13 +233,19 @@ void HeroMotor::Jump() {
 
 void HeroMotor::FollowBeams(const engine::RaycastHit& hit) {
     const bool onBeam = hit.collider && hit.collider->gameObject().layer() == beamLayer;
-    if (moveState == MoveState::Balancing) {
+    // A roll takes the mode from Balancing, so the announced balance is remembered apart: leaving
+    // the beam by rolling must still end it, or the animation would balance on flat ground.
+    if (moveState == MoveState::Balancing || balanceAnnounced) {
         if (!onBeam) {
             doBalanceDel.Raise(false);
-            moveState = MoveState::Normal;
+            balanceAnnounced = false;
+            if (moveState == MoveState::Balancing) moveState = MoveState::Normal;
+            return;
         }
-    } else if (onBeam) {
+    }
+    if (onBeam && moveState != MoveState::Balancing) {
         doBalanceDel.Raise(true);
+        balanceAnnounced = true;
         moveState = MoveState::Balancing;
     }
 }

@@ -99,6 +99,7 @@ class HeroMotor : public engine::Component {
     float curSpeed = 0.0f;  // m/s per physics step
     bool getsSpeed = false;
     bool isAfterStop = true;
+    bool balanceAnnounced = false;  // doBalanceDel(true) was the last balance raised
     bool canJump = true;
 
     engine::Ref<engine::Rigidbody> rb;

@@ -272,6 +272,20 @@ TEST_F(BalanceTest, ModeKeysWaitWhileBalancing) {
     EXPECT_EQ(events, std::vector<std::string>{"balance on"});
 }
 
+TEST_F(BalanceTest, RollingOffABeamEndsBalancingOnceBackOnTheGround) {
+    hero->transform().SetPosition({0, 0.02f, kBeamZ});
+    // Stand, then a double tap of W with the stick forward: the roll carries him off the beam.
+    Play(Timeline(R"({ "frame": 10, "keys": { "W": "tap" }, "axes": { "Vertical": 1 } },
+                    { "frame": 12, "keys": { "W": "tap" } }, { "frame": 13, "axes": { "Vertical": 0 } })"));
+    Run(12);
+    ASSERT_EQ(events, (std::vector<std::string>{"balance on", "evade W"}));
+    Run(20);
+    ASSERT_GT(hero->transform().position().z, kBeamZ + 1) << "the roll should have left the beam";
+    anim->doSwitchDel.Raise(false);  // the roll clip's end, which HeroAnim would announce
+    Run(2);
+    EXPECT_EQ(events, (std::vector<std::string>{"balance on", "evade W", "balance off"}));
+}
+
 // ---- Push direction on slopes ----
 
 struct SlopeCase {
