@@ -1,6 +1,6 @@
 // Frame cost at 1280×720 in a real window (run it under xvfb-run to measure Mesa's software
-// renderer): a frame that only clears and swaps, and the preview scene and the practice level with
-// screen effects off and on.
+// renderer): a frame that only clears and swaps, the preview scene with screen effects off and on,
+// and the practice level with screen effects and sun shadows each off and on.
 #include <benchmark/benchmark.h>
 
 #include "app/ContentSetup.h"
@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Glow.h"
 #include "engine/render/MotionBlur.h"
+#include "engine/render/RenderSystem.h"
 #include "render_preview/PreviewScene.h"
 
 namespace {
@@ -55,8 +56,13 @@ void BM_PracticeScene(benchmark::State& state) {
     engine::Engine engine;
     if (auto error = app::SetUpContent(engine, app::ContentRoot())) return state.SkipWithError(error->c_str());
     if (auto error = engine.scenes().LoadNow("Practice")) return state.SkipWithError(error->c_str());
+    engine.Service<engine::RenderSystem>().settings().shadows = state.range(1) != 0;
     RunFrames(state, engine, state.range(0) != 0);
 }
-BENCHMARK(BM_PracticeScene)->ArgName("effects")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PracticeScene)
+    ->ArgNames({"effects", "shadows"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -7,6 +7,7 @@ DynamicMesh::DynamicMesh() : editable_(std::make_shared<Mesh>()) {
     material.shading = Shading::Unlit;
     material.doubleSided = true;
     material.blended = true;
+    castShadows = false;
 }
 
 }  // namespace engine

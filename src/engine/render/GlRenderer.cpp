@@ -10,6 +10,7 @@
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlResourceCache.h"
 #include "engine/render/GlShaders.h"
+#include "engine/render/GlShadowMap.h"
 #include "engine/render/GlTarget.h"
 #include "engine/render/GlTexture.h"
 
@@ -18,8 +19,20 @@ namespace engine {
 namespace {
 constexpr long kKeepUnusedFrames = 120;  // GPU copies outlive their last use by this many frames
 constexpr int kRequiredGlVersion = 33;
+constexpr int kShadowMapUnit = 1;
+// Depth bias while drawing the shadow map, growing with the surface's slope to the sun.
+constexpr float kShadowSlopeBias = 2.0f;  // × the depth slope of the triangle
+constexpr float kShadowConstantBias = 4.0f;  // × the smallest depth step
 
 int ShadingCode(Shading shading) { return static_cast<int>(shading); }
+
+void CullBackFaces(bool cull) {
+    if (cull) {
+        glEnable(GL_CULL_FACE);
+    } else {
+        glDisable(GL_CULL_FACE);
+    }
+}
 
 // Quads gathered into one mesh: particles and the screen overlay.
 class QuadBatch {
@@ -51,10 +64,12 @@ private:
 struct GlRenderer::State {
     GlProgram surface;
     GlProgram sky;
+    GlProgram depthOnly;
     std::unique_ptr<GlPostEffects> post;
     GlResourceCache<GlMesh> meshes;
     GlResourceCache<GlTexture> textures;
     GlTarget sceneTarget;
+    GlShadowMap shadowMap;
     GLuint emptyVertexArray = 0;
     Mesh scratch;  // particles and overlay, rebuilt per batch
     long frameNumber = 0;
@@ -69,6 +84,7 @@ struct GlRenderer::State {
     void DrawSky(const RenderFrame& frame);
     void Clear(const RenderFrame& frame);
     void SetSceneUniforms(const RenderFrame& frame);
+    void DrawShadowMap(const RenderFrame& frame);
 };
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
@@ -81,12 +97,16 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
     if (!surface) return nullptr;
     auto sky = GlProgram::Build("sky", GlShaders::kFullScreenVertex, GlShaders::kSkyFragment, error);
     if (!sky) return nullptr;
+    auto depthOnly = GlProgram::Build("shadow depth", GlShaders::kSurfaceVertex, GlShaders::kDepthOnlyFragment, error);
+    if (!depthOnly) return nullptr;
     auto post = GlPostEffects::Create(error);
     if (!post) return nullptr;
-    auto state = std::unique_ptr<State>(new State{std::move(*surface), std::move(*sky), std::move(post), {}, {}, {}, 0, {}, 0, 0, 0});
+    auto state = std::unique_ptr<State>(
+        new State{std::move(*surface), std::move(*sky), std::move(*depthOnly), std::move(post), {}, {}, {}, {}, 0, {}, 0, 0, 0});
     glGenVertexArrays(1, &state->emptyVertexArray);
     state->surface.Use();
     state->surface.Set("surfaceTexture", 0);
+    state->surface.Set("shadowMap", kShadowMapUnit);
     return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(state)));
 }
 
@@ -113,6 +133,7 @@ void GlRenderer::State::Clear(const RenderFrame& frame) {
 void GlRenderer::State::DrawSky(const RenderFrame& frame) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     sky.Use();
     sky.Set("inverseViewProjection", glm::inverse(frame.projection * frame.view));
     sky.Set("cameraPosition", frame.cameraPosition);
@@ -133,8 +154,37 @@ void GlRenderer::State::SetSceneUniforms(const RenderFrame& frame) {
         surface.Set("sunDirection", glm::normalize(frame.sun->direction));
         surface.Set("sunColor", Vec3(frame.sun->color));
     }
+    const std::optional<Mat4> shadow = frame.sun ? frame.sun->shadowViewProjection : std::nullopt;
+    surface.Set("hasShadow", shadow ? 1 : 0);
+    if (shadow) {
+        const auto mapSize = static_cast<float>(frame.settings.shadowMapSize);
+        surface.Set("shadowViewProjection", *shadow);
+        surface.Set("shadowTexel", 1.0f / mapSize);
+        // One texel in world units; the box is 2 / its x scale wide.
+        surface.Set("shadowNormalOffset", 2.0f / ((*shadow)[0][0] * mapSize));
+        surface.Set("shadowDistance", frame.settings.shadowDistance);
+        shadowMap.BindDepth(kShadowMapUnit);
+    }
     surface.Set("fogDensity", frame.settings.fog ? frame.settings.fogDensity : 0.0f);
     surface.Set("fogColor", Vec3(frame.settings.fogColor));
+}
+
+void GlRenderer::State::DrawShadowMap(const RenderFrame& frame) {
+    shadowMap.BeginDrawing(frame.settings.shadowMapSize);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(kShadowSlopeBias, kShadowConstantBias);
+    depthOnly.Use();
+    depthOnly.Set("viewProjection", *frame.sun->shadowViewProjection);
+    for (const DrawItem& item : frame.opaque) {
+        if (!item.castsShadow) continue;
+        CullBackFaces(!item.material->doubleSided);
+        depthOnly.Set("model", item.model);
+        DrawMesh(*item.mesh);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 void GlRenderer::State::UseMaterial(const Material& material) {
@@ -142,11 +192,7 @@ void GlRenderer::State::UseMaterial(const Material& material) {
     surface.Set("shading", ShadingCode(material.shading));
     surface.Set("hasTexture", material.texture ? 1 : 0);
     if (material.texture) textures.Use(material.texture->id(), frameNumber).Bind(*material.texture, 0);
-    if (material.doubleSided) {
-        glDisable(GL_CULL_FACE);
-    } else {
-        glEnable(GL_CULL_FACE);
-    }
+    CullBackFaces(!material.doubleSided);
 }
 
 void GlRenderer::State::DrawItems(const std::vector<DrawItem>& items) {
@@ -215,6 +261,10 @@ void GlRenderer::Render(const RenderFrame& frame) {
     s.width = frame.width;
     s.height = frame.height;
     const bool effects = frame.hasCamera && frame.effects.any();
+    // Engine front faces wind clockwise on screen.
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    if (frame.hasCamera && frame.sun && frame.sun->shadowViewProjection) s.DrawShadowMap(frame);
     if (effects) {
         s.sceneTarget.Bind(frame.width, frame.height, true);
     } else {
@@ -227,9 +277,6 @@ void GlRenderer::Render(const RenderFrame& frame) {
     if (frame.hasCamera) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
-        // Engine front faces wind clockwise on screen.
-        glFrontFace(GL_CW);
-        glCullFace(GL_BACK);
         glDisable(GL_BLEND);
         s.SetSceneUniforms(frame);
         s.DrawItems(frame.opaque);

@@ -40,7 +40,25 @@ uniform vec3 ambient;
 uniform float fogDensity;  // 0: no fog
 uniform vec3 fogColor;
 uniform vec3 cameraPosition;
+uniform bool hasShadow;
+uniform mat4 shadowViewProjection;
+uniform sampler2DShadow shadowMap;
+uniform float shadowTexel;         // one texel in uv
+uniform float shadowNormalOffset;  // one texel in world units
+uniform float shadowDistance;      // world units; shadows fade out just before it
 out vec4 fragColor;
+// 1 in full sun, 0 in shadow: four filtered lookups a half texel around the point.
+float SunVisibility(vec3 n, float facing) {
+    // Pushing the point off the surface, more where the sun grazes it, keeps slopes free of acne.
+    vec3 p = worldPosition + n * shadowNormalOffset * (2.0 - facing);
+    vec3 s = (shadowViewProjection * vec4(p, 1.0)).xyz * 0.5 + 0.5;
+    if (any(lessThan(s, vec3(0.0))) || any(greaterThan(s, vec3(1.0)))) return 1.0;
+    float h = 0.5 * shadowTexel;
+    float lit = 0.25 * (texture(shadowMap, s + vec3(-h, -h, 0.0)) + texture(shadowMap, s + vec3(h, -h, 0.0)) +
+                        texture(shadowMap, s + vec3(-h, h, 0.0)) + texture(shadowMap, s + vec3(h, h, 0.0)));
+    float fade = smoothstep(0.9 * shadowDistance, shadowDistance, distance(worldPosition, cameraPosition));
+    return mix(lit, 1.0, fade);
+}
 void main() {
     vec4 c = baseColor * vertexColor;
     // Images are stored from their top row; uv has v up.
@@ -48,7 +66,8 @@ void main() {
     if (shading == 0) {
         vec3 n = normalize(worldNormal) * (gl_FrontFacing ? 1.0 : -1.0);
         vec3 light = ambient;
-        if (hasSun) light += sunColor * max(dot(n, -sunDirection), 0.0);
+        float facing = max(dot(n, -sunDirection), 0.0);
+        if (hasSun && facing > 0.0) light += sunColor * facing * (hasShadow ? SunVisibility(n, facing) : 1.0);
         c.rgb *= light;
     } else if (shading >= 2) {
         float d = length(texCoord * 2.0 - 1.0);
@@ -61,6 +80,10 @@ void main() {
     }
     fragColor = c;
 }
+)";
+
+const char* const kDepthOnlyFragment = R"(#version 330 core
+void main() {}
 )";
 
 const char* const kFullScreenVertex = R"(#version 330 core

@@ -5,6 +5,8 @@ namespace engine::GlShaders {
 // Meshes, particles and the screen overlay. Vertex colours multiply the material colour.
 extern const char* const kSurfaceVertex;
 extern const char* const kSurfaceFragment;
+// With the surface vertex shader: depth only, for the shadow map.
+extern const char* const kDepthOnlyFragment;
 // A triangle covering the screen; uv 0..1.
 extern const char* const kFullScreenVertex;
 // The sky gradient behind everything.

@@ -13,7 +13,9 @@ MeshRenderer::MeshRenderer(std::shared_ptr<const Mesh> mesh, Material material)
     : mesh(std::move(mesh)), material(std::move(material)) {}
 
 void MeshRenderer::Describe(FieldList<MeshRenderer>& fields) {
-    fields.field("mesh", &MeshRenderer::mesh).field("material", &MeshRenderer::material);
+    fields.field("mesh", &MeshRenderer::mesh)
+        .field("material", &MeshRenderer::material)
+        .field("castShadows", &MeshRenderer::castShadows);
 }
 
 }  // namespace engine

@@ -20,6 +20,7 @@ public:
 
     std::shared_ptr<const Mesh> mesh;
     Material material;
+    bool castShadows = true;  // see-through materials never do
 
     // The mesh is named by its primitive shape ("Box"), the material by its colour.
     static void Describe(FieldList<MeshRenderer>& fields);

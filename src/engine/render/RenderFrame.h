@@ -17,6 +17,7 @@ struct DrawItem {
     const Material* material;
     Mat4 model;
     float distance;  // from the camera, world units
+    bool castsShadow;
 };
 
 struct ParticleBatch {
@@ -28,6 +29,8 @@ struct ParticleBatch {
 struct SunLight {
     Vec3 direction;  // the way the light travels, unit length
     Color color;     // colour × intensity
+    // World to the sun's shadow map in clip space; none when the sun casts no shadows.
+    std::optional<Mat4> shadowViewProjection;
 };
 
 struct ScreenEffects {

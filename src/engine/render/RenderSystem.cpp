@@ -11,6 +11,7 @@
 #include "engine/render/MotionBlur.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/render/ShadowFrustum.h"
 
 namespace engine {
 
@@ -89,7 +90,12 @@ void RenderSystem::GatherScene(RenderFrame& frame, const Camera& camera) {
 
     const Scene& scene = engine_.scene();
     if (const Light* light = scene.FindObjectOfType<Light>()) {
-        frame.sun = SunLight{light->transform().forward(), light->color * light->intensity};
+        frame.sun = SunLight{light->transform().forward(), light->color * light->intensity, std::nullopt};
+        const RenderSettings& settings = frame.settings;
+        if (settings.shadows && settings.shadowDistance > camera.nearClipPlane && settings.shadowMapSize > 0) {
+            const ShadowFrustum shadow{.distance = settings.shadowDistance, .mapSize = settings.shadowMapSize};
+            frame.sun->shadowViewProjection = shadow.Fit(camera, aspect(), frame.sun->direction);
+        }
     }
     for (const MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>()) {
         const Mesh* mesh = renderer->mesh.get();
@@ -104,8 +110,10 @@ void RenderSystem::GatherScene(RenderFrame& frame, const Camera& camera) {
             continue;
         }
         const Transform& t = renderer->transform();
-        const DrawItem item{mesh, &renderer->material, t.localToWorldMatrix(), glm::distance(t.position(), frame.cameraPosition)};
-        (renderer->material.transparent() ? frame.transparent : frame.opaque).push_back(item);
+        const bool transparent = renderer->material.transparent();
+        const DrawItem item{mesh, &renderer->material, t.localToWorldMatrix(), glm::distance(t.position(), frame.cameraPosition),
+                            renderer->castShadows && !transparent};
+        (transparent ? frame.transparent : frame.opaque).push_back(item);
     }
     // Near solid surfaces first hide more; far see-through ones first blend right.
     std::sort(frame.opaque.begin(), frame.opaque.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });

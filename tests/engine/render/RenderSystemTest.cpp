@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DynamicMesh.h"
 #include "engine/render/Glow.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MotionBlur.h"
 #include "engine/render/NullRenderer.h"
@@ -111,6 +112,38 @@ TEST_F(RenderSystemTest, FollowsTheCameraSettingsAndTheViewportShape) {
     EXPECT_EQ(frame.clearFlags, CameraClearFlags::SolidColor);
     EXPECT_EQ(frame.background, Color32(21, 20, 54, 5));
     EXPECT_EQ(frame.projection, camera.ProjectionMatrix(4.0f));
+}
+
+TEST_F(RenderSystemTest, OnlySolidSurfacesThatAskForItCastShadows) {
+    Shape("solid", 2);
+    Shape("unlit", 3).material.shading = Shading::Unlit;
+    Shape("opted out", 4).castShadows = false;
+    Shape("glass", 5, 0.5f);
+    Shape("blended", 6).material.blended = true;
+    Mesh& trail = engine.scene().CreateObject("trail").AddComponent<DynamicMesh>().editable();
+    trail.SetVertices({{0, 0, 1}, {0, 1, 1}, {1, 1, 1}});
+    trail.SetTriangles({0, 1, 2});
+    const RenderFrame& frame = Frame();
+    std::vector<std::pair<float, bool>> casts;
+    for (const auto* list : {&frame.opaque, &frame.transparent}) {
+        for (const DrawItem& item : *list) casts.emplace_back(item.distance, item.castsShadow);
+    }
+    std::sort(casts.begin(), casts.end());
+    const std::vector<std::pair<float, bool>> expected = {{0.0f, false}, {2.0f, true}, {3.0f, true},
+                                                          {4.0f, false}, {5.0f, false}, {6.0f, false}};
+    EXPECT_EQ(casts, expected);
+}
+
+TEST_F(RenderSystemTest, TheSunHasAShadowMapOnlyWhenShadowsAreOnAndReachPastTheNearPlane) {
+    engine.scene().CreateObject("sun").AddComponent<Light>();
+    EXPECT_TRUE(Frame().sun->shadowViewProjection.has_value());
+    render.settings().shadowDistance = 0.2f;
+    EXPECT_FALSE(Frame().sun->shadowViewProjection.has_value());
+    render.settings().shadowDistance = 40.0f;
+    render.settings().shadows = false;
+    const RenderFrame& frame = Frame();
+    ASSERT_TRUE(frame.sun.has_value());
+    EXPECT_FALSE(frame.sun->shadowViewProjection.has_value());
 }
 
 }  // namespace
