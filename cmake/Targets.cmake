@@ -1,18 +1,32 @@
 # One library per source folder: the folder's *.cpp files, its include root is src/.
-set(KUROKUMO_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor)
+set(KUROKUMO_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor
+  # GCC 12 at -O3 reports impossible sizes in inlined std::string and std::vector copies
+  # (GCC bugs 105329 and 106199, fixed in GCC 13); only the optimised build inlines that far.
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>,$<CONFIG:Release>>:-Wno-restrict;-Wno-stringop-overflow>)
 
 function(kurokumo_warnings target)
   target_compile_options(${target} PRIVATE ${KUROKUMO_WARNINGS})
 endfunction()
 
-# kurokumo_library(NAME DEPS dep...): builds the calling folder's sources as library NAME.
+# kurokumo_library(NAME [ROOT dir] DEPS dep...): builds the calling folder's sources as library
+# NAME. Its headers are included by their path below ROOT (default src/), as "engine/core/Scene.h".
+# Each library publishes an include root of its own that holds only its folder, so a library sees
+# the headers of itself and of what it links, and an include across the layering fails to compile.
 function(kurokumo_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "ROOT" "DEPS" ${ARGN})
+  if(NOT ARG_ROOT)
+    set(ARG_ROOT ${PROJECT_SOURCE_DIR}/src)
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   # A folder's main.cpp is its executable, not part of its library.
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  file(RELATIVE_PATH folder ${ARG_ROOT} ${CMAKE_CURRENT_SOURCE_DIR})
+  set(include_root ${CMAKE_BINARY_DIR}/include/${name})
+  get_filename_component(link_parent ${include_root}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${link_parent})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${include_root}/${folder} SYMBOLIC)
+  target_include_directories(${name} PUBLIC ${include_root})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   kurokumo_warnings(${name})
 endfunction()

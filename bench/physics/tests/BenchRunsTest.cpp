@@ -40,7 +40,10 @@ TEST(BenchRuns, AgreeOnWallsStepsRampAndBoxes) {
 
 TEST(BenchRuns, AgreeOnTheSharedWorld) {
     const BenchWorld world = ReadBenchWorld(BenchWorldPath("world-n10.txt"));
-    if (!world.error.empty()) GTEST_SKIP() << world.error;
+    // Outside the layout that keeps the shared worlds beside the repository, there is nothing to
+    // compare; .ci/run finds them and sets KUROKUMO_BENCH_WORLDS.
+    if (!world.error.empty())
+        GTEST_SKIP() << world.error << " (the shared benchmark worlds; set KUROKUMO_BENCH_WORLDS to their folder)";
     ExpectRunsAgree(world, 500);
 }
 
