@@ -136,7 +136,10 @@ def gait_keys(rig, gait, length):
     elbow = gait.get("elbow", -20.0)  # degrees of elbow bend while the arms swing
     samples = gait.get("samples", 32)
     reach = speed * duty * length / 2  # a planted foot goes from +reach to -reach
-    times = [round(i / samples * length, 4) for i in range(samples + 1)]
+    # Evenly spaced, plus each foot's touch-down and lift-off: a key interval across one of them
+    # would blend stance into swing and the foot would slow down while still on the ground.
+    phases = sorted({i / samples for i in range(samples + 1)} | {duty, 0.5, (0.5 + duty) % 1.0})
+    times = [round(u * length, 4) for u in phases]
 
     def hips_at(u):
         return -drop + bob * math.cos(4 * math.pi * (u - duty / 2))
@@ -145,8 +148,7 @@ def gait_keys(rig, gait, length):
     for side, phase in (("L", 0.0), ("R", 0.5)):
         hip_offset, thigh, shin, ankle_rest = leg_chain(rig, side)
         upper, lower, foot = [], [], []
-        for i, t in enumerate(times):
-            u = i / samples
+        for u, t in zip(phases, times):
             f = (u + 1 - phase) % 1.0
             if f < duty:
                 z, y = reach - 2 * reach * f / duty, ankle_rest
@@ -164,10 +166,10 @@ def gait_keys(rig, gait, length):
             # An arm swings with the opposite leg: forward while that leg is forward.
             sign = 1 if side == "L" else -1
             out = -7 if side == "L" else 7
-            keys[f"upperArm_{side}"] = [[t, round(sign * swing * math.cos(2 * math.pi * i / samples), 2), 0, out]
-                                        for i, t in enumerate(times)]
+            keys[f"upperArm_{side}"] = [[t, round(sign * swing * math.cos(2 * math.pi * u), 2), 0, out]
+                                        for u, t in zip(phases, times)]
             keys[f"lowerArm_{side}"] = [[0.0, elbow, 0, 0]]
-    return keys, [[t, 0, round(hips_at(i / samples), 4), 0] for i, t in enumerate(times)]
+    return keys, [[t, 0, round(hips_at(u), 4), 0] for u, t in zip(phases, times)]
 
 
 # ---------------------------------------------------------------- motions
