@@ -50,7 +50,7 @@ struct GaitCase {
     const char* clipSet;
     const char* clip;
     float (*travel)();  // units per second the body travels while the game plays the clip
-    float playback;  // the factor the game plays the clip at
+    float playback;     // the factor the game plays the clip at
 };
 
 void PrintTo(const GaitCase& c, std::ostream* out) { *out << c.clipSet << " " << c.clip; }
@@ -116,7 +116,7 @@ TEST_P(GaitStrideTest, PlantedFootSlidesBackAtTheTravelSpeed) {
         }
         ASSERT_GE(speeds.size(), kSamples / 8u) << footName << " is hardly ever planted";
         std::sort(speeds.begin(), speeds.end());
-        const auto share = [&](float s) { return speeds[static_cast<size_t>(s * static_cast<float>(speeds.size() - 1))]; };
+        const auto share = [&](float s) { return speeds[static_cast<std::size_t>(s * static_cast<float>(speeds.size() - 1))]; };
         EXPECT_NEAR(share(0.5f), travel, 0.03f * travel) << footName;
         // A foot that sticks for part of its stance and skates for the rest can still have the
         // right median; only the moments around touch-down and lift-off may stray.
@@ -125,7 +125,8 @@ TEST_P(GaitStrideTest, PlantedFootSlidesBackAtTheTravelSpeed) {
     }
 }
 
-float Walk() { return HeroTravel(&HeroMotor::walkSpeed, "walkSpeed"); }  // walking, sneaking, backing up
+// Walking, sneaking and backing up.
+float Walk() { return HeroTravel(&HeroMotor::walkSpeed, "walkSpeed"); }
 float Run() { return HeroTravel(&HeroMotor::speed, "speed"); }
 float Sprint() { return HeroTravel(&HeroMotor::sprintSpeed, "sprintSpeed"); }
 float EnemyChase() { return 3.0f; }  // half an enemy's maxForwardSpeed of 6
