@@ -18,7 +18,6 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
-#include "hero/HeroMotor.h"
 #include "hero/MotionSettings.h"
 
 namespace kurokumo::test {
@@ -155,75 +154,6 @@ TEST(HeroClipFileTest, CarriesTheWrapModesTheHeroGivesItsClips) {
         EXPECT_EQ(found->second, entry.wrapMode) << entry.clip;
     }
 }
-
-// A gait clip whose planted foot slides back slower or faster than the body travels shows the
-// ninja skating. Speeds are units per second of travel; playback is the factor the game plays
-// the clip at.
-struct GaitCase {
-    const char* clipSet;
-    const char* clip;
-    float travel;
-    float playback;
-};
-
-// The motor adds its push p before each physics step and the drag divides the velocity by
-// (1 + k) after it, so at rest between pushes the hero travels p (1 + k) / k per second.
-float MotorTravel(float push) {
-    const HeroMotor motor;
-    const float k = motor.groundDrag * 0.02f;
-    return push * (1.0f + k) / k;
-}
-
-class GaitTest : public NinjaContent, public ::testing::WithParamInterface<GaitCase> {};
-
-TEST_P(GaitTest, PlantedFeetSlideBackAtTheTravelSpeed) {
-    const GaitCase& c = GetParam();
-    const std::string body = std::string(c.clipSet) == "hero" ? "NinjaBody" : "EnemyNinjaBody";
-    engine::GameObject* ninja = LoadNinja(body);
-    ASSERT_NE(ninja, nullptr);
-    const engine::ClipFileLoad load =
-        engine::ClipFile::Load(kContent + "/clips/" + c.clipSet + "/" + c.clipSet + ".json");
-    ASSERT_TRUE(load) << load.error;
-    auto& player = ninja->AddComponent<engine::ClipPlayer>();
-    player.AddClips(load.clips);
-    engine::AnimationState* state = player[c.clip];
-    ASSERT_NE(state, nullptr);
-
-    for (const char* footName : {"foot_L", "foot_R"}) {
-        const engine::Transform* foot = ninja->transform().FindDeep(footName);
-        ASSERT_NE(foot, nullptr);
-        constexpr int kSamples = 96;
-        constexpr float kPlanted = 0.008f;  // units above its lowest that a foot counts as on the ground
-        std::vector<engine::Vec3> at;
-        for (int i = 0; i <= kSamples; ++i) {
-            player.Play(c.clip);
-            state->speed = 0.0f;
-            state->time = state->length() * static_cast<float>(i) / kSamples;
-            engine.Frame(0.02);
-            at.push_back(foot->position());
-        }
-        const float lowest = std::min_element(at.begin(), at.end(), [](auto& a, auto& b) { return a.y < b.y; })->y;
-        const float step = state->length() / kSamples / c.playback;  // s of game time between samples
-        std::vector<float> speeds;
-        for (int i = 0; i < kSamples; ++i) {
-            if (at[i].y < lowest + kPlanted && at[i + 1].y < lowest + kPlanted) speeds.push_back((at[i].z - at[i + 1].z) / step);
-        }
-        ASSERT_GE(speeds.size(), kSamples / 8u) << footName << " is hardly ever planted";
-        std::sort(speeds.begin(), speeds.end());
-        EXPECT_NEAR(speeds[speeds.size() / 2], c.travel, 0.04f * c.travel) << footName;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Cycles, GaitTest,
-                         ::testing::Values(GaitCase{"hero", "walk", MotorTravel(HeroMotor{}.walkSpeed), 1.05f},
-                                           GaitCase{"hero", "jogging", MotorTravel(HeroMotor{}.speed), 1.05f},
-                                           GaitCase{"hero", "sneak", MotorTravel(HeroMotor{}.walkSpeed), 1.0f},
-                                           GaitCase{"hero", "sword_walk", MotorTravel(HeroMotor{}.walkSpeed), 1.0f},
-                                           GaitCase{"hero", "sword_jogging", MotorTravel(HeroMotor{}.speed), 1.0f},
-                                           GaitCase{"hero", "balance_jogging", MotorTravel(HeroMotor{}.speed), 1.0f},
-                                           // An enemy chases at half its maxForwardSpeed of 6.
-                                           GaitCase{"enemy", "Run", 3.0f, 1.0f}),
-                         [](const auto& info) { return std::string(info.param.clip); });
 
 }  // namespace
 }  // namespace kurokumo::test

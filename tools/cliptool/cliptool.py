@@ -63,6 +63,10 @@ def read_json(path):
         raise ContentError(f"{shown(path)}: not valid JSON: {error}") from None
 
 
+def is_number(value):
+    return isinstance(value, (int, float)) and not isinstance(value, bool)
+
+
 # ---------------------------------------------------------------- rig
 
 
@@ -127,16 +131,26 @@ def gait_keys(rig, gait, length):
     """Leg, arm and hip keys of a cycle whose planted feet slide back at the ground speed, so they
     stay put on the ground while the body moves forward at that speed. The left foot lands at the
     start of the cycle, the right one half a cycle later."""
-    speed = gait["groundSpeed"] / gait.get("playback", 1.0)  # units per second of clip time
+    playback = gait.get("playback", 1.0)
     duty = gait.get("duty", 0.5)  # share of the cycle a foot is planted
+    samples = gait.get("samples", 32)
+    if not is_number(playback) or playback <= 0:
+        raise ContentError(f"gait playback {playback} is not above 0")
+    if not is_number(duty) or not 0 < duty < 1:
+        raise ContentError(f"gait duty {duty} is not between 0 and 1")
+    if not isinstance(samples, int) or isinstance(samples, bool) or samples < 2:
+        raise ContentError(f"gait samples {samples} is not a whole number of at least 2")
+    speed = gait["groundSpeed"] / playback  # units per second of clip time
     lift = gait.get("stepHeight", 0.12)  # units
     drop = gait.get("hipDrop", 0.08)  # units the hips sit below their rest height on average
     bob = gait.get("bob", 0.02)  # units up at mid-stance; negative for a run's sink
     swing = gait.get("armSwing", 0.0)  # degrees each arm swings forward and back
     elbow = gait.get("elbow", -20.0)  # degrees of elbow bend while the arms swing
-    samples = gait.get("samples", 32)
     reach = speed * duty * length / 2  # a planted foot goes from +reach to -reach
-    times = [round(i / samples * length, 4) for i in range(samples + 1)]
+    # Evenly spaced, plus each foot's touch-down and lift-off: a key interval across one of them
+    # would blend stance into swing and the foot would slow down while still on the ground.
+    phases = sorted({i / samples for i in range(samples + 1)} | {duty, 0.5, (0.5 + duty) % 1.0})
+    times = [round(u * length, 4) for u in phases]
 
     def hips_at(u):
         return -drop + bob * math.cos(4 * math.pi * (u - duty / 2))
@@ -145,8 +159,7 @@ def gait_keys(rig, gait, length):
     for side, phase in (("L", 0.0), ("R", 0.5)):
         hip_offset, thigh, shin, ankle_rest = leg_chain(rig, side)
         upper, lower, foot = [], [], []
-        for i, t in enumerate(times):
-            u = i / samples
+        for u, t in zip(phases, times):
             f = (u + 1 - phase) % 1.0
             if f < duty:
                 z, y = reach - 2 * reach * f / duty, ankle_rest
@@ -164,10 +177,10 @@ def gait_keys(rig, gait, length):
             # An arm swings with the opposite leg: forward while that leg is forward.
             sign = 1 if side == "L" else -1
             out = -7 if side == "L" else 7
-            keys[f"upperArm_{side}"] = [[t, round(sign * swing * math.cos(2 * math.pi * i / samples), 2), 0, out]
-                                        for i, t in enumerate(times)]
+            keys[f"upperArm_{side}"] = [[t, round(sign * swing * math.cos(2 * math.pi * u), 2), 0, out]
+                                        for u, t in zip(phases, times)]
             keys[f"lowerArm_{side}"] = [[0.0, elbow, 0, 0]]
-    return keys, [[t, 0, round(hips_at(i / samples), 4), 0] for i, t in enumerate(times)]
+    return keys, [[t, 0, round(hips_at(u), 4), 0] for u, t in zip(phases, times)]
 
 
 # ---------------------------------------------------------------- motions
@@ -284,7 +297,7 @@ class MotionSet:
     def clip(self, entry):
         name, length = entry["name"], entry["length"]
         where = self.where(name)
-        if not isinstance(length, (int, float)) or not length > 0:
+        if not is_number(length) or not length > 0:
             raise ContentError(f"{where}: length {length} is not above 0")
         wrap = entry.get("wrapMode", "Once")
         if wrap not in WRAP_MODES:
