@@ -78,7 +78,10 @@ std::optional<std::string> SyncDirectory(const std::filesystem::path& directory)
 }
 
 std::optional<std::string> WriteAndSync(const std::filesystem::path& temporary, std::string_view contents) {
-    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    // Whatever has the name (a crashed save's leftover, a pipe, a link elsewhere) is replaced,
+    // never opened: a pipe would block the save and a link would carry it out of the directory.
+    ::unlink(temporary.c_str());
+    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
     if (!fd.valid()) return Failure("cannot create", temporary, errno);
     if (auto error = WriteAll(fd.get(), contents, temporary)) return error;
     if (::fsync(fd.get()) != 0) return Failure("cannot sync", temporary, errno);

@@ -103,5 +103,35 @@ TEST(RefusedFile, PreferencesTooLargeToReadBackAreNotWritten) {
     EXPECT_EQ(store.Save(), std::nullopt);
 }
 
+// A save writes a temporary beside the file first; a name left over from a crashed save, or put
+// there by anyone, is replaced rather than written through.
+TEST(RefusedFile, WhatHoldsTheTemporaryNameIsReplacedNeverWrittenThrough) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& temporary, const fs::path& outside)> place;
+    };
+    const Case cases[] = {
+        {"half a save", [](const fs::path& temporary, const fs::path&) { TempDirectory::WriteFile(temporary, "{\"le"); }},
+        {"named pipe", [](const fs::path& temporary, const fs::path&) { ASSERT_EQ(::mkfifo(temporary.c_str(), 0644), 0); }},
+        {"link out of the directory",
+         [](const fs::path& temporary, const fs::path& outside) { fs::create_symlink(outside, temporary); }},
+    };
+    for (const Case& c : cases) {
+        TempDirectory directory;
+        TempDirectory elsewhere;
+        const fs::path outside = elsewhere.path() / "notes.txt";
+        TempDirectory::WriteFile(outside, "not the game's");
+        c.place(directory.path() / "preferences.json.tmp", outside);
+        {
+            PreferenceStore store(directory.path());
+            store.SetInt("level", 4);
+            EXPECT_EQ(store.Save(), std::nullopt) << c.name;
+        }
+        EXPECT_EQ(PreferenceStore(directory.path()).GetInt("level"), 4) << c.name;
+        EXPECT_EQ(fs::symlink_status(directory.path() / "preferences.json").type(), fs::file_type::regular) << c.name;
+        EXPECT_EQ(TempDirectory::ReadFile(outside), "not the game's") << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace engine
