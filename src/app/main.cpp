@@ -18,5 +18,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (parsed.options.dataDir) persistence::Preferences::UseDataDirectory(*parsed.options.dataDir);
+    // Opened before the first frame, so a damaged store is set aside and its recovered progress
+    // saved at start-up, whatever the first scene reads.
+    persistence::Preferences::Instance();
     return parsed.options.headless ? app::RunHeadless(parsed.options) : app::RunWindowed(parsed.options);
 }

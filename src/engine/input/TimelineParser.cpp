@@ -32,7 +32,8 @@ std::optional<Control> ButtonControl(const std::string& name) {
     return std::nullopt;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// As JSON writes it, so a name with a line break in it cannot split the error line.
+std::string Quoted(std::string_view text) { return json(text).dump(-1, ' ', false, json::error_handler_t::replace); }
 
 // Reads one entry into `step`; returns the error text, empty when the entry is good.
 class EntryReader {

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <optional>
+#include <string_view>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -16,12 +19,32 @@ struct Window::Handles {
     }
 };
 
+namespace {
+
+// Where no display answers, SDL falls back to drivers that show nothing; a window run takes one
+// only when a person asked for it by name (SDL_VIDEODRIVER).
+std::optional<std::string> RefuseUnaskedInvisibleDriver() {
+    const char* current = SDL_GetCurrentVideoDriver();
+    const std::string_view driver = current ? current : "";
+    if (driver != "offscreen" && driver != "dummy") return std::nullopt;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked && *asked) return std::nullopt;
+    return "cannot open a window: no display found (check DISPLAY or WAYLAND_DISPLAY; SDL's \"" +
+           std::string(driver) + "\" driver would show nothing)";
+}
+
+}  // namespace
+
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start the video system: ") + SDL_GetError();
         return nullptr;
     }
     auto handles = std::make_unique<Handles>();
+    if (auto refused = RefuseUnaskedInvisibleDriver()) {
+        error = *refused;
+        return nullptr;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

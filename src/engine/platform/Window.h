@@ -16,7 +16,8 @@ struct WindowSettings {
 
 class Window {
 public:
-    // Fails with one line naming what could not be had: the video system, the window, the context.
+    // Fails with one line naming what could not be had: the video system, a display, the window,
+    // the context.
     static std::unique_ptr<Window> Open(const WindowSettings& settings, std::string& error);
     ~Window();
     Window(const Window&) = delete;

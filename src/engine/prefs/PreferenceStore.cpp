@@ -34,20 +34,31 @@ PreferenceStore::~PreferenceStore() {
 }
 
 void PreferenceStore::Load() {
-    FileRead read = ReadWholeFile(file_);
+    FileRead read = ReadRegularFile(file_, kMaxFileBytes);
     if (read.missing) return;
     ParsedPreferenceFile parsed = ParsePreferenceFile(read.contents);
     values_ = std::move(parsed.values);
-    const std::string& problem = read.error.empty() ? parsed.problem : read.error;
-    if (problem.empty()) return;
+    if (!read.error.empty()) {
+        SetAsideDamagedFile(read.error);
+    } else if (!parsed.problem.empty()) {
+        SetAsideDamagedFile("is damaged (" + parsed.problem + ")");
+    }
+}
 
+void PreferenceStore::SetAsideDamagedFile(const std::string& problem) {
+    const std::string line = std::string(kLogPrefix) + file_.string() + " " + problem + "; ";
+    const std::string recovered = std::to_string(values_.size()) + " entries recovered";
     const SetAsideResult aside = SetAside(file_);
-    const std::string kept = aside.error.empty() ? "kept as " + aside.keptAs.string()
-                                                 : "could not be set aside (" + aside.error + ")";
-    Log::Warning(std::string(kLogPrefix) + file_.string() + " is damaged (" + problem + "); " + kept + "; " +
-                 std::to_string(values_.size()) + " entries recovered");
-    // The recovered entries now live only in memory.
+    if (!aside.error.empty()) {
+        // Saving over it now would destroy the only copy of what could not be read.
+        Log::Warning(line + "could not be set aside (" + aside.error + "); " + recovered);
+        return;
+    }
+    // Written back at once: a crash later in the session must not lose what was recovered.
     unsaved_ = true;
+    const std::optional<std::string> failed = Save();
+    Log::Warning(line + "kept as " + aside.keptAs.string() + "; " + recovered +
+                 (failed ? ", not saved yet (" + *failed + ")" : ""));
 }
 
 template <class T>
@@ -110,7 +121,13 @@ void PreferenceStore::DeleteAll() {
 
 std::optional<std::string> PreferenceStore::Save() {
     if (!unsaved_) return std::nullopt;
-    if (auto error = WriteFileDurably(file_, FormatPreferenceFile(values_))) return error;
+    const std::string text = FormatPreferenceFile(values_);
+    // The next start would refuse a larger file.
+    if (text.size() > kMaxFileBytes) {
+        return "the preferences take " + std::to_string(text.size()) + " bytes, more than the " +
+               std::to_string(kMaxFileBytes) + " their file may have";
+    }
+    if (auto error = WriteFileDurably(file_, text)) return error;
     unsaved_ = false;
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 // The persistent key-value store: int, float and string values under UTF-8 keys, kept in one
 // JSON file in a data directory. Writes are visible at once and become durable at Save() and
 // when the store is destroyed.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,12 +15,15 @@ namespace engine {
 class PreferenceStore {
   public:
     static constexpr std::string_view kFileName = "preferences.json";
+    // A game's settings take a few hundred bytes; anything near this is not ours.
+    static constexpr std::size_t kMaxFileBytes = 1 << 20;
 
     // $XDG_DATA_HOME/kurokumo, else ~/.local/share/kurokumo.
     static std::filesystem::path DefaultDirectory();
 
-    // Reads the file in `directory` if there is one. A damaged or unreadable file is set aside
-    // (renamed beside itself) with one warning, and the entries that could be read are kept.
+    // Reads the file in `directory` if there is one. A damaged or unreadable file, or anything
+    // but a regular file of at most kMaxFileBytes, is set aside (kept beside itself under another
+    // name) with one warning, and the entries that could be read are saved at once.
     explicit PreferenceStore(std::filesystem::path directory);
     ~PreferenceStore();  // saves pending writes
     PreferenceStore(const PreferenceStore&) = delete;
@@ -41,12 +45,14 @@ class PreferenceStore {
     void DeleteAll();
 
     // Makes every write so far durable. Returns what failed; the writes stay pending then.
+    // Preferences larger than kMaxFileBytes are not written.
     std::optional<std::string> Save();
 
     const std::filesystem::path& file() const { return file_; }
 
   private:
     void Load();
+    void SetAsideDamagedFile(const std::string& problem);
     template <class T>
     T Get(std::string_view key, T defaultValue) const;
     void Set(std::string_view key, PreferenceValue value);

@@ -27,6 +27,7 @@ TEST(TimelineParser, AMalformedTimelineGivesOneErrorNamingFileAndEntry) {
         {R"({ "steps": [ { "frame": 18446744073709551615 } ] })", R"(test.json: entry 1: "frame" must be a whole number from 1)"},
         {R"({ "steps": [ { "frame": 1, "key": { "W": "down" } } ] })", R"(test.json: entry 1: unknown field "key")"},
         {R"({ "steps": [ { "frame": 1, "keys": { "Shift": "down" } } ] })", R"(test.json: entry 1: unknown key "Shift")"},
+        {R"({ "steps": [ { "frame": 1, "keys": { "Left\nShift": "down" } } ] })", R"(test.json: entry 1: unknown key "Left\nShift")"},
         {R"({ "steps": [ { "frame": 1, "keys": [ "W" ] } ] })", R"(test.json: entry 1: "keys" must be an object of key names and actions)"},
         {R"({ "steps": [ { "frame": 1, "keys": { "W": "press" } } ] })", R"(test.json: entry 1: key "W" must be "down", "up" or "tap")"},
         {R"({ "steps": [ { "frame": 1, "buttons": { "Fire3": "tap" } } ] })", R"(test.json: entry 1: unknown button "Fire3")"},

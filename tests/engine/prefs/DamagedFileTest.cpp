@@ -39,13 +39,14 @@ TEST_P(DamagedFileTest, IsKeptAsideAndItsReadableEntriesSurvive) {
         EXPECT_NE(log.lines()[0].text.find(kept.string()), std::string::npos) << log.lines()[0].text;
         for (const auto& entry : damage.recovered) EXPECT_TRUE(store.HasKey(entry.first)) << entry.first;
         EXPECT_FALSE(store.HasKey("score"));
+        // On disk while the store is still open: a crash from here on keeps what was recovered.
+        const ParsedPreferenceFile rewritten = ParsePreferenceFile(directory.Read("preferences.json"));
+        EXPECT_EQ(rewritten.problem, "");
+        EXPECT_EQ(rewritten.values, damage.recovered);
     }
     EXPECT_EQ(TempDirectory::ReadFile(kept), damage.contents);
 
     Log::Capture log;
-    const ParsedPreferenceFile rewritten = ParsePreferenceFile(directory.Read("preferences.json"));
-    EXPECT_EQ(rewritten.problem, "");
-    EXPECT_EQ(rewritten.values, damage.recovered);
     PreferenceStore reopened(directory.path());
     EXPECT_TRUE(log.lines().empty());
 }
@@ -84,6 +85,27 @@ TEST(DamagedFile, AnUnreadableFileIsSetAsideAndTheStoreStartsEmpty) {
     }
     EXPECT_TRUE(std::filesystem::is_directory(directory.path() / "preferences.json.damaged-1"));
     EXPECT_EQ(PreferenceStore(directory.path()).GetInt("level"), 2);
+}
+
+// Until the recovered entries replace it, the damaged file stays where the next start looks.
+TEST(DamagedFile, AFailedWriteBackLeavesTheDamagedFileInPlaceAndSavesLater) {
+    TempDirectory directory;
+    const std::string damaged = R"({"level": 3, "score": 12)";
+    directory.Write("preferences.json", damaged);
+    const std::filesystem::path obstacle = directory.path() / "preferences.json.tmp";
+    std::filesystem::create_directory(obstacle);
+    Log::Capture log;
+    {
+        PreferenceStore store(directory.path());
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].text.find("1 entries recovered, not saved yet"), std::string::npos)
+            << log.lines()[0].text;
+        EXPECT_EQ(directory.Read("preferences.json"), damaged);
+        EXPECT_EQ(directory.Read("preferences.json.damaged-1"), damaged);
+        std::filesystem::remove(obstacle);
+    }
+    EXPECT_EQ(PreferenceStore(directory.path()).GetInt("level"), 3);
+    EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST(DamagedFile, EarlierDamagedFilesAreNeverOverwritten) {

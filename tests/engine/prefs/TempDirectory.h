@@ -28,10 +28,12 @@ class TempDirectory {
 
     const std::filesystem::path& path() const { return path_; }
 
-    void Write(std::string_view name, std::string_view contents) const {
-        std::ofstream(path_ / name, std::ios::binary) << contents;
-    }
+    void Write(std::string_view name, std::string_view contents) const { WriteFile(path_ / name, contents); }
     std::string Read(std::string_view name) const { return ReadFile(path_ / name); }
+
+    static void WriteFile(const std::filesystem::path& file, std::string_view contents) {
+        std::ofstream(file, std::ios::binary) << contents;
+    }
 
     static std::string ReadFile(const std::filesystem::path& file) {
         std::ifstream in(file, std::ios::binary);
