@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputNames.h"
+#include "engine/input/LookTurn.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MotionBlur.h"
@@ -25,7 +26,6 @@ using engine::Quat;
 using engine::Vec3;
 
 namespace {
-constexpr float kMouseLookScale = 0.02f;      // the mouse axes count as if read once per 50 Hz step
 constexpr float kFirstPersonFov = 80.0f;      // degrees
 constexpr float kOtherFov = 70.0f;            // degrees
 constexpr float kNearClip = 0.01f;            // m, lets the camera sit just in front of a wall
@@ -164,7 +164,7 @@ void HeroCamera::Orbit() {
     desDist -= scroll * time().deltaTime * static_cast<float>(zoomRate) * std::abs(desDist);
     desDist = std::clamp(desDist, minDistance, maxDistance);
     finalDist = desDist;
-    xAngl += input().GetAxis(names::kMouseX) * xSpeed * kMouseLookScale;
+    xAngl += engine::LookTurn(input().GetAxis(names::kMouseX), xSpeed);
     yAngl = ClampAngle(yAngl, minAngleY, maxAngleY);
     const Quat rotation = RotationFrom(yAngl, xAngl);
     const Vec3 position = PlaceBehind(rotation, heroHeight / kOrbitLiftRatio);
@@ -209,6 +209,6 @@ bool HeroCamera::HeroGrounded() const { return hMove && hMove->grounded; }
 
 bool HeroCamera::SprintHeld() const { return input().GetKey(KeyCode::LeftShift); }
 
-float HeroCamera::MouseLookY() const { return input().GetAxis(names::kMouseY) * ySpeed * -kMouseLookScale; }
+float HeroCamera::MouseLookY() const { return -engine::LookTurn(input().GetAxis(names::kMouseY), ySpeed); }
 
 }  // namespace kurokumo

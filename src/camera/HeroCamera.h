@@ -39,8 +39,8 @@ public:
     float maxDistance = 10.0f;        // m, farthest wanted distance
     int zoomRate = 200;               // 1/s per unit of "Mouse ScrollWheel", scaled by the distance
     float zoomDampening = 5.0f;       // 1/s, rate the distance eases towards its target
-    float xSpeed = 200.0f;            // degrees per 50 units of "Mouse X" (Orbit)
-    float ySpeed = 200.0f;            // degrees per 50 units of "Mouse Y"
+    float xSpeed = 200.0f;            // degrees per second of "Mouse X" moving 1 every 0.02 s (Orbit)
+    float ySpeed = 200.0f;            // degrees per second of "Mouse Y" moving 1 every 0.02 s
     float rotationDampening = 3.0f;   // 1/s, rate the heading follows the hero's (ThirdPerson)
     float offsetFromWall = 0.1f;      // m kept short of a surface that blocks the view
     CameraState camState = CameraState::ThirdPerson;

@@ -173,6 +173,9 @@ void HeroAnim::Update() {
     WatchWallJump();
     if (!useMotions) return;
     PlayState();
+    // Any event that takes the state from a roll (a sneak, a draw, a climb) has ended the roll:
+    // only the roll's own routine would, and the motor would push along it for good.
+    if (evadeState != EvadeState::None && mainState != MainState::Evade) EndRoll();
 }
 
 void HeroAnim::WatchWallJump() {
@@ -223,8 +226,13 @@ void HeroAnim::FixedUpdate() {
 void HeroAnim::Ground() {
     switch (mainState) {
         case MainState::Jumping:
-            // Only an airborne step arms the landing: the first steps of a jump still find the ground.
-            if (canLand) DoLand();
+            // The first grounded step after the jump only arms the landing: the hero may still be
+            // near the ground. A hop that never leaves it lands on the next one.
+            if (!canLand) {
+                canLand = true;
+                return;
+            }
+            DoLand();
             return;
         case MainState::Falling:
             DoLand();
@@ -260,12 +268,7 @@ void HeroAnim::GoBackToGroundMode() { mainState = swordShown() ? MainState::Comb
 // ---- state changes called by name or by the clips
 
 void HeroAnim::Fall() {
-    if (grounded()) {
-        // A jump that never left the ground, under a low ceiling, lands once its clip has played.
-        if (mainState == MainState::Jumping) DoLand();
-        return;
-    }
-    if (climbState != ClimbState::None || swimming()) return;
+    if (grounded() || climbState != ClimbState::None || swimming()) return;
     if (mainState != MainState::Physic && mainState != MainState::Evade) mainState = MainState::Falling;
 }
 
@@ -289,11 +292,15 @@ void HeroAnim::ResetEvade() { ClearEvade(); }
 void HeroAnim::ResetNinja() { climbState = ClimbState::Edge; }
 
 void HeroAnim::ClearEvade() {
+    EndRoll();
+    mainState = lastMainState;
+}
+
+void HeroAnim::EndRoll() {
     doSwitchDel.Raise(false);
     currRot = 0.0f;
     leanRot = 0.0f;
     evadeState = EvadeState::None;
-    mainState = lastMainState;
 }
 
 void HeroAnim::Rewind(std::string_view clip) {
@@ -392,10 +399,7 @@ void HeroAnim::DoSwim() {
 
 void HeroAnim::DoPhysx(const std::string& s) {
     if (s == "Start") {
-        doSwitchDel.Raise(false);
-        currRot = 0.0f;
-        leanRot = 0.0f;
-        evadeState = EvadeState::None;
+        EndRoll();
         mainState = MainState::Physic;
     } else if (s == "End") {
         GoBackToGroundMode();

@@ -104,6 +104,8 @@ private:
     void Ground();
     void GoBackToGroundMode();
     void ClearEvade();
+    // Ends the roll and hands the motor back, leaving the main state alone.
+    void EndRoll();
     void AtKStateSpeedSender();
     void LeanAndTurn();
     // Rewinds a clip that may still be held at its end from the last time it played.

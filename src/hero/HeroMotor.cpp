@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputNames.h"
+#include "engine/input/LookTurn.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -86,12 +87,19 @@ void HeroMotor::Update() {
     if (!canMove || isDoubleTap) return;
     const engine::Input& in = input();
     if (!in.GetKey(KeyCode::LeftShift)) {
-        const float angle = in.GetAxis(names::kMouseX) * mouseRotSpeed * time().deltaTime;
-        if (angle != 0.0f) transform().RotateAround(transform().position(), transform().up(), angle);
+        Turn(in.GetAxis(names::kMouseX));
         DoubleTap();
     }
-    if (moveState == MoveState::Balancing) return;
+    // A roll that began in this frame is under way: a mode key now would take the animation's
+    // state from the roll, and nothing would end it.
+    if (moveState == MoveState::Balancing || isDoubleTap) return;
     ApplyModeKeys();
+}
+
+void HeroMotor::Turn(float mouseX) {
+    // A frozen game does not turn the hero.
+    if (mouseX == 0.0f || time().timeScale <= 0.0f) return;
+    transform().RotateAround(transform().position(), transform().up(), engine::LookTurn(mouseX, mouseRotSpeed));
 }
 
 void HeroMotor::ApplyModeKeys() {
@@ -165,20 +173,22 @@ bool HeroMotor::CastGroundRay(engine::RaycastHit& hit) const {
 void HeroMotor::FixedUpdate() {
     engine::RaycastHit hit;
     grounded = CastGroundRay(hit);
+    const bool wasPushed = pushedLastStep;
+    pushedLastStep = false;
     if (!grounded || !canMove) {
         rb->drag = airDrag;
     } else if (isDoubleTap) {
         rb->AddForce(engine::NormalizedOrZero(evadeDir) * evadePush, engine::ForceMode::VelocityChange);
         rb->drag = groundDrag;
     } else {
-        PushAlongGround(hit);
+        PushAlongGround(hit, wasPushed);
         FollowBeams(hit);
         rb->drag = groundDrag;
     }
     getsSpeed = false;
 }
 
-void HeroMotor::PushAlongGround(const engine::RaycastHit& hit) {
+void HeroMotor::PushAlongGround(const engine::RaycastHit& hit, bool pushedBefore) {
     const engine::Input& in = input();
     const float vertical = in.GetAxis(names::kVertical);
     const float horizontal = in.GetAxis(names::kHorizontal);
@@ -198,15 +208,16 @@ void HeroMotor::PushAlongGround(const engine::RaycastHit& hit) {
         }
     }
 
-    if (glm::length(move) > inputThreshold) {
-        rb->AddForce(glm::normalize(move) * curSpeed, engine::ForceMode::VelocityChange);
-        if (in.GetKeyUp(KeyCode::W) && canStopFast) {
-            isAfterStop = false;
-            StartCoroutine(StopCoolDown(stopCoolDown));
-        }
-    } else if (!jumpHeld && isAfterTap && isAfterStop) {
-        rb->SetVelocity({0.0f, rb->velocity().y, 0.0f});
+    const bool pushed = glm::length(move) > inputThreshold;
+    if (pushed) rb->AddForce(glm::normalize(move) * curSpeed, engine::ForceMode::VelocityChange);
+    // A keyboard clears "Vertical" in the frame W goes up, so the step that sees the release may
+    // have no input left: the push of the step before counts as moving too.
+    if (in.GetKeyUp(KeyCode::W) && canStopFast && (pushed || pushedBefore)) {
+        isAfterStop = false;
+        StartCoroutine(StopCoolDown(stopCoolDown));
     }
+    if (!pushed && !jumpHeld && isAfterTap && isAfterStop) rb->SetVelocity({0.0f, rb->velocity().y, 0.0f});
+    pushedLastStep = pushed;
 }
 
 void HeroMotor::ChooseSpeedByMode() {

@@ -45,7 +45,7 @@ class HeroMotor : public engine::Component {
     float sideSpeed = 0.6f;           // m/s per physics step
     float walkSpeed = 0.31f;          // m/s per physics step
     float sprintSpeed = 1.2f;         // m/s per physics step
-    float mouseRotSpeed = 1.0f;       // degrees per unit of "Mouse X" per second
+    float mouseRotSpeed = 1.0f;       // degrees per second of "Mouse X" moving 1 every 0.02 s
     float jumpPower = 1.0f;           // m/s, upward velocity change
     float groundDrag = 6.5f;          // 1/s
     float airDrag = 0.0f;             // 1/s
@@ -82,8 +82,10 @@ class HeroMotor : public engine::Component {
   private:
     engine::Input& input() const;
     bool CastGroundRay(engine::RaycastHit& hit) const;
+    void Turn(float mouseX);
     void ApplyModeKeys();
-    void PushAlongGround(const engine::RaycastHit& hit);
+    // `pushedBefore`: the previous physics step pushed the hero along the ground.
+    void PushAlongGround(const engine::RaycastHit& hit, bool pushedBefore);
     void ChooseSpeedByMode();
     void FollowBeams(const engine::RaycastHit& hit);
     void Jump();
@@ -99,6 +101,7 @@ class HeroMotor : public engine::Component {
     float curSpeed = 0.0f;  // m/s per physics step
     bool getsSpeed = false;
     bool isAfterStop = true;
+    bool pushedLastStep = false;  // the last physics step pushed the hero along the ground
     bool balanceAnnounced = false;  // doBalanceDel(true) was the last balance raised
     bool canJump = true;
 

@@ -1,5 +1,6 @@
 // Where the camera points: the pitch wrap and clamps of each mode, the vertical look and the
-// sprint key, the heading that trails the hero, and the orbit's free turn.
+// sprint key, the heading that trails the hero, and the orbit's free turn, which follows the mouse
+// as the hero's body does.
 #include <vector>
 
 #include "CameraWorld.h"
@@ -131,6 +132,28 @@ TEST_F(HeroCameraHeading, OrbitTurnsWithTheMouseAndNotWithTheHero) {
     EXPECT_NEAR(CameraYaw(), 10.0f, kTolerance);
     EXPECT_EQ(heroCamera->camState, State::Orbit);
 }
+
+class HeroCameraTurnRate : public CameraWorld, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HeroCameraTurnRate, TheOrbitAndTheHeroTurnAlikeForTheSameMouseMovementAtAnyFrameRate) {
+    const int fps = GetParam();
+    Build();
+    TapAndRun(KeyCode::Alpha2);
+    const float yawBefore = CameraYaw();
+    heroCamera->xSpeed = 90.0f;
+    motor->mouseRotSpeed = 90.0f;
+    // The mouse moves one unit every 0.02 s for one second, reported frame by frame.
+    for (int i = 0; i < fps; ++i) {
+        input.SetAxis(names::kMouseX, 50.0f / static_cast<float>(fps));
+        engine.Frame(1.0 / fps);
+    }
+    input.SetAxis(names::kMouseX, 0.0f);
+    Run();
+    EXPECT_NEAR(engine::DeltaAngle(yawBefore, CameraYaw()), 90.0f, 0.01f);
+    EXPECT_NEAR(hero->transform().eulerAngles().y, 90.0f, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, HeroCameraTurnRate, ::testing::Values(30, 60, 144));
 
 }  // namespace
 }  // namespace kurokumo::test

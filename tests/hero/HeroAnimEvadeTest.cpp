@@ -82,6 +82,77 @@ INSTANTIATE_TEST_SUITE_P(Directions, RollTest,
                                            RollCase{"Right", R"({ "Horizontal": 1 })", "D", "roll_side_R"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class HeroControlTest : public HeroAnimEvadeTest {
+protected:
+    // After the motor's cool-down, the stick steers the hero again: sideways at the side speed.
+    void ExpectControlBack() {
+        Run(15);
+        EXPECT_EQ(anim->evadeState, EvadeState::None);
+        EXPECT_EQ(motor->moveState, MoveState::Normal);
+        EXPECT_EQ(switches, std::vector<bool>{false});
+        Play(Timeline(R"({ "frame": 1, "axes": { "Horizontal": 1 } })"));
+        Run(40);
+        const engine::Vec3 v = body->velocity();
+        EXPECT_NEAR(v.x, motor->sideSpeed / (6.5f * static_cast<float>(kFrame)), 0.05f);
+        EXPECT_NEAR(v.z, 0.0f, 0.05f);
+    }
+};
+
+struct SameFrameCase {
+    const char* name;
+    const char* alsoInTheSecondTap;  // timeline entry fields
+};
+
+class SameFrameTest : public HeroControlTest, public ::testing::WithParamInterface<SameFrameCase> {};
+
+TEST_P(SameFrameTest, ADoubleTapWithAModeKeyInTheSameFrameStillRollsToItsEnd) {
+    Settle();
+    Play(Timeline(R"({ "frame": 1, "axes": { "Vertical": 1 } }, { "frame": 2, "keys": { "W": "tap" } },
+                    { "frame": 5, "keys": { "W": "tap" }, )" +
+                  std::string(GetParam().alsoInTheSecondTap) + R"( }, { "frame": 6, "axes": { "Vertical": 0 } })"));
+    const Roll roll = RunRoll("roll");
+    ASSERT_GT(roll.frames, 0) << "the roll never ended";
+    EXPECT_EQ(anim->mainState, MainState::Normal);
+    ExpectControlBack();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SameFrameTest,
+                         ::testing::Values(SameFrameCase{"Sneak", R"("buttons": { "V": "tap" })"},
+                                           SameFrameCase{"Combat", R"("keys": { "W": "tap", "C": "tap" })"},
+                                           SameFrameCase{"Walk", R"("buttons": { "X": "tap" })"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct TakeoverCase {
+    const char* name;
+    void (*raise)(HeroMotor&, HeroClimb&);
+    MainState taken;
+};
+
+class RollTakeoverTest : public HeroControlTest, public ::testing::WithParamInterface<TakeoverCase> {};
+
+TEST_P(RollTakeoverTest, AnEventThatTakesTheStateFromARollEndsItAndHandsTheMotorBack) {
+    Settle();
+    Play(Timeline(DoubleTap(R"({ "Vertical": 1 })", "W") + R"(, { "frame": 6, "axes": { "Vertical": 0 } })"));
+    ASSERT_GT(RunUntil(MainState::Evade, 20), 0);
+    Run(5);
+    GetParam().raise(*motor, *climb);
+    Run(1);
+    EXPECT_EQ(anim->mainState, GetParam().taken);
+    EXPECT_EQ(anim->evadeState, EvadeState::None);
+    EXPECT_EQ(switches, std::vector<bool>{false});
+    climb->doClimbDel.Raise("None");  // lets a climb go again; ignored otherwise
+    ExpectControlBack();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, RollTakeoverTest,
+    ::testing::Values(
+        TakeoverCase{"Sneak", [](HeroMotor& m, HeroClimb&) { m.doSneakDel.Raise(true); }, MainState::Sneak},
+        TakeoverCase{"Combat", [](HeroMotor& m, HeroClimb&) { m.doCombatDel.Raise(); }, MainState::Combat},
+        TakeoverCase{"Climb", [](HeroMotor&, HeroClimb& c) { c.doClimbDel.Raise("Catch"); }, MainState::Climbing},
+        TakeoverCase{"Balance", [](HeroMotor& m, HeroClimb&) { m.doBalanceDel.Raise(true); }, MainState::Balance}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(HeroAnimEvadeTest, ASecondSideRollRightAfterTheFirstPlaysItsClipFromTheStart) {
     Settle();
     // "roll_side_R" holds its last frame while it fades out; the second roll begins in that fade.

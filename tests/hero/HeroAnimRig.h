@@ -1,5 +1,5 @@
 #pragma once
-// A headless engine with a 40 m floor (top at y = 0) and the whole hero "_Ninja" standing on it
+// A headless engine with a floor 40 m wide unless told otherwise (top at y = 0) and the whole hero "_Ninja" standing on it
 // at the origin, facing +z: rigid body, capsule, skeleton, the hero's clip set, four hand and
 // four holster swords, and every hero component the animation talks to. A scene object tagged
 // "1" records the "DisplayButton" messages it receives. One rendered frame of 0.02 s runs
@@ -51,11 +51,11 @@ class HeroAnimRig : public ::testing::Test {
 protected:
     static constexpr double kFrame = 0.02;  // s, one physics step per frame
 
-    HeroAnimRig() {
+    explicit HeroAnimRig(float floorWidth = 40.0f) {  // m
         engine::GameObject& floor = engine.scene().CreateObject("Floor");
         floor.transform().SetPosition({0, -0.5f, 0});
         auto& box = floor.AddComponent<engine::BoxCollider>();
-        box.size = {40, 1, 40};
+        box.size = {floorWidth, 1, floorWidth};
         box.friction = 0.0f;
         engine::GameObject& button = engine.scene().CreateObject("UnstuckButton");
         button.SetTag("1");

@@ -30,5 +30,8 @@ inline bool IsButton(std::string_view name) {
     return std::find(kButtons.begin(), kButtons.end(), name) != kButtons.end();
 }
 inline bool IsBoundedAxis(std::string_view name) { return name == kHorizontal || name == kVertical; }
+inline bool IsMovementAxis(std::string_view name) {
+    return name == kMouseX || name == kMouseY || name == kMouseScrollWheel;
+}
 
 }  // namespace engine::input_names

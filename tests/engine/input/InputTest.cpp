@@ -104,6 +104,78 @@ TEST(Input, WentDownAndUpHoldForEveryFixedStepOfTheirFrameOnly) {
     }
 }
 
+// Above 50 fps many frames run no fixed step; their edges wait for the next step that runs.
+struct StepEdgeCase {
+    const char* name;
+    double frameSeconds;
+    float timeScale;
+    std::vector<std::string> updates;                  // per frame
+    std::vector<std::vector<std::string>> fixedSteps;  // per frame
+};
+
+class StepEdgeTest : public ::testing::TestWithParam<StepEdgeCase> {};
+
+TEST_P(StepEdgeTest, EdgesOfFramesWithoutAStepReachTheNextStepOnce) {
+    const StepEdgeCase c = GetParam();
+    Rig rig;
+    rig.engine.SetTimeScale(c.timeScale);
+    rig.input.AddSource<TimelineSource>(StepsFrom(R"({ "steps": [
+        { "frame": 1, "keys": { "W": "down" } },
+        { "frame": 2, "keys": { "W": "up" }, "buttons": { "Fire1": "tap" } }
+    ] })"));
+    for (std::size_t frame = 0; frame < c.updates.size(); ++frame) {
+        if (frame == 2) rig.engine.SetTimeScale(1.0f);
+        rig.Frame(c.frameSeconds);
+        EXPECT_EQ(rig.probe.update, c.updates[frame]) << "frame " << frame + 1;
+        EXPECT_EQ(rig.probe.fixedSteps, c.fixedSteps[frame]) << "frame " << frame + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rates, StepEdgeTest,
+    ::testing::Values(
+        // 144 fps: the first step runs in frame 3, the next in frame 6.
+        StepEdgeCase{"AboveThePhysicsRate",
+                     1.0 / 144.0,
+                     1.0f,
+                     {"W W-down", "W-up Fire1-down Fire1-up", "", "", "", ""},
+                     {{}, {}, {"W-down W-up Fire1-down Fire1-up"}, {}, {}, {""}}},
+        // 30 fps: every step of a frame sees that frame's edges, and only those.
+        StepEdgeCase{"BelowThePhysicsRate",
+                     1.0 / 30.0,
+                     1.0f,
+                     {"W W-down", "W-up Fire1-down Fire1-up", ""},
+                     {{"W W-down"}, {"W-up Fire1-down Fire1-up", "W-up Fire1-down Fire1-up"}, {"", ""}}},
+        // What was pressed while the game stood still belongs to the pause, not to the next step.
+        StepEdgeCase{"WhileFrozen",
+                     1.0 / 144.0,
+                     0.0f,
+                     {"W W-down", "W-up Fire1-down Fire1-up", "", "", ""},
+                     {{}, {}, {}, {}, {""}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Input, AHeldMouseAxisInATimelineMovesAsFarEverySecondAtAnyFrameRate) {
+    for (const int fps : {30, 60, 144}) {
+        Rig rig;
+        rig.input.AddSource<TimelineSource>(StepsFrom(R"({ "steps": [
+            { "frame": 1, "axes": { "Mouse X": 1, "Mouse Y": -2, "Mouse ScrollWheel": 0.5, "Horizontal": 0.5 } }
+        ] })"));
+        float mouseX = 0.0f, mouseY = 0.0f, wheel = 0.0f;
+        for (int frame = 0; frame < fps; ++frame) {
+            rig.Frame(1.0 / fps);
+            mouseX += rig.input.GetAxis("Mouse X");
+            mouseY += rig.input.GetAxis("Mouse Y");
+            wheel += rig.input.GetAxis("Mouse ScrollWheel");
+            // A stick's deflection is no movement: it reads as set.
+            ASSERT_EQ(rig.input.GetAxis("Horizontal"), 0.5f);
+        }
+        // The value is the movement per 0.02 s: fifty times it in a second.
+        EXPECT_NEAR(mouseX, 50.0f, 1e-3f) << fps << " fps";
+        EXPECT_NEAR(mouseY, -100.0f, 1e-3f) << fps << " fps";
+        EXPECT_NEAR(wheel, 25.0f, 1e-3f) << fps << " fps";
+    }
+}
+
 TEST(Input, SourcesCombineControlsByAnyAndAxesByLargerMagnitude) {
     Rig rig;
     rig.input.AddSource<TimelineSource>(StepsFrom(R"({ "steps": [
