@@ -55,6 +55,7 @@ void HeroCamera::Describe(engine::FieldList<HeroCamera>& fields) {
                 {"ThirdPerson", CameraState::ThirdPerson},
                 {"Orbit", CameraState::Orbit}})
         .field("cam", &HeroCamera::cam)
+        .required()
         .field("headBone", &HeroCamera::headBone)
         .field("fpsCamDist", &HeroCamera::fpsCamDist);
 }

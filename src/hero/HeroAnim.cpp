@@ -81,7 +81,9 @@ void HeroAnim::Describe(engine::FieldList<HeroAnim>& fields) {
     fields.field("useMotions", &HeroAnim::useMotions)
         .field("useProceduralMotions", &HeroAnim::useProceduralMotions)
         .field("Sword_Hand_temp", &HeroAnim::Sword_Hand_temp)
+        .required()
         .field("Sword_Holster_temp", &HeroAnim::Sword_Holster_temp)
+        .required()
         .field("walkSpeed", &HeroAnim::walkSpeed)
         .field("runSpeed", &HeroAnim::runSpeed)
         .field("sprintSpeed", &HeroAnim::sprintSpeed)
@@ -89,9 +91,13 @@ void HeroAnim::Describe(engine::FieldList<HeroAnim>& fields) {
         .field("shuffleSpeed", &HeroAnim::shuffleSpeed)
         .field("stopMotionModifier", &HeroAnim::stopMotionModifier)
         .field("rootBone", &HeroAnim::rootBone)
+        .required()
         .field("spine", &HeroAnim::spine)
+        .required()
         .field("spine2", &HeroAnim::spine2)
-        .field("head", &HeroAnim::head);
+        .required()
+        .field("head", &HeroAnim::head)
+        .required();
 }
 
 HeroAnim::HeroAnim() {

@@ -150,13 +150,15 @@ TEST_F(ComponentRegistration, EveryTypeIsBuiltWithItsFields) {
          [](GameObject& o) { EXPECT_EQ(Get<HeroSwim>(o).liftVector, Vec3(0, 3, 0)); }},
         {"HeroPhysic", R"("startRagdollForce": 12)",
          [](GameObject& o) { EXPECT_FLOAT_EQ(Get<HeroPhysic>(o).startRagdollForce, 12.0f); }},
-        {"HeroAnim", R"("runSpeed": 3.5, "rootBone": "Probe")",
+        {"HeroAnim", R"("runSpeed": 3.5, "rootBone": "Probe", "spine": "Probe", "spine2": "Probe", "head": "Probe",
+                        "Sword_Hand_temp": ["Probe", "Probe", "Probe", "Probe"],
+                        "Sword_Holster_temp": ["Probe", "Probe", "Probe", "Probe"])",
          [](GameObject& o) {
              EXPECT_FLOAT_EQ(Get<HeroAnim>(o).runSpeed, 3.5f);
              EXPECT_EQ(Get<HeroAnim>(o).rootBone.get(), &o.transform());
          }},
         {"JoystickGetAxis", "", [](GameObject& o) { EXPECT_NE(o.GetComponent<JoystickGetAxis>(), nullptr); }},
-        {"HeroCamera", "", [](GameObject& o) { EXPECT_NE(o.GetComponent<HeroCamera>(), nullptr); }},
+        {"HeroCamera", R"("cam": "Probe")", [](GameObject& o) { EXPECT_EQ(Get<HeroCamera>(o).cam.get(), &o.transform()); }},
     };
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(c.type + " " + c.fields);
