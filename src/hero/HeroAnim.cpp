@@ -7,6 +7,7 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/content/FieldList.h"
+#include "engine/content/StillHolds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -75,6 +76,11 @@ float AttackSpeed(AttackState state) {
     return 0.0f;
 }
 
+// Every step plays clips and reads the motor; losing either switches the animation off.
+bool HoldsItsPartners(HeroAnim& anim, const engine::Ref<engine::ClipPlayer>& clips, const engine::Ref<HeroMotor>& motor) {
+    return engine::StillHolds(anim, {{"its ClipPlayer", clips}, {"its HeroMotor", motor}});
+}
+
 }  // namespace
 
 void HeroAnim::Describe(engine::FieldList<HeroAnim>& fields) {
@@ -123,6 +129,7 @@ void HeroAnim::Awake() {
 }
 
 void HeroAnim::Start() {
+    if (!HoldsItsPartners(*this, a, hMove)) return;
     PickSword();
     hero = transform();
     aC = a->defaultClip.empty() ? "idle" : a->defaultClip;
@@ -176,6 +183,7 @@ Vec3 HeroAnim::XZVelo() const {
 // ---- per-frame step
 
 void HeroAnim::Update() {
+    if (!HoldsItsPartners(*this, a, hMove)) return;
     WatchWallJump();
     if (!useMotions) return;
     PlayState();
@@ -212,6 +220,7 @@ void HeroAnim::PlayState() {
 // ---- physics step
 
 void HeroAnim::FixedUpdate() {
+    if (!HoldsItsPartners(*this, a, hMove)) return;
     if (!useMotions) return;
     if (!grounded()) {
         if (mainState == MainState::Jumping) {
@@ -417,6 +426,7 @@ void HeroAnim::DoPhysx(const std::string& s) {
 // ---- late step
 
 void HeroAnim::LateUpdate() {
+    if (!HoldsItsPartners(*this, a, hMove)) return;
     if (!useMotions || !useProceduralMotions) return;
     LeanAndTurn();
 }
