@@ -22,6 +22,7 @@
 #include "engine/render/MotionBlur.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "game/LevelBounds.h"
 #include "hero/HeroAnim.h"
 #include "hero/HeroClimb.h"
 #include "hero/HeroMotor.h"
@@ -158,6 +159,13 @@ TEST_F(ComponentRegistration, EveryTypeIsBuiltWithItsFields) {
              EXPECT_EQ(Get<HeroAnim>(o).rootBone.get(), &o.transform());
          }},
         {"JoystickGetAxis", "", [](GameObject& o) { EXPECT_NE(o.GetComponent<JoystickGetAxis>(), nullptr); }},
+        {"LevelBounds", R"("hero": "Probe", "center": [0, 20, 0], "size": [90, 60, 90])",
+         [](GameObject& o) {
+             auto& bounds = Get<LevelBounds>(o);
+             EXPECT_EQ(bounds.hero.get(), &o.transform());
+             EXPECT_EQ(bounds.center, Vec3(0, 20, 0));
+             EXPECT_EQ(bounds.size, Vec3(90, 60, 90));
+         }},
         {"HeroCamera", R"("cam": "Probe")", [](GameObject& o) { EXPECT_EQ(Get<HeroCamera>(o).cam.get(), &o.transform()); }},
     };
     for (const FieldCase& c : cases) {
