@@ -48,15 +48,24 @@ TEST_F(PracticeBounds, RunningOffTheEdgePutsHimBackAtTheStart) {
     for (const auto& line : log.lines()) ADD_FAILURE() << line.text;
 }
 
-TEST_F(PracticeBounds, FlungPastASideHeIsPutBackAndStandsThere) {
+class PracticeBoundsAtFrameRate : public PracticeBounds, public ::testing::WithParamInterface<int> {};
+
+// Between physics steps the body is shown interpolated; once he is put back, every frame shows him
+// at the start, never on the way back from where he was.
+TEST_P(PracticeBoundsAtFrameRate, FlungPastASideHeIsPutBackAndStandsThere) {
     hero->transform().SetPosition({60, 3, 0});
     hero->GetComponent<engine::Rigidbody>()->SetVelocity({20, 5, 0});
     ASSERT_TRUE(RunUntilBack(5, 0.05f));
-    Run(50);
-    EXPECT_NEAR(glm::distance(hero->transform().position(), start), 0.0f, 0.1f);
+    const double frameTime = 1.0 / GetParam();
+    for (int frame = 0; frame < GetParam(); ++frame) {
+        engine.Frame(frameTime);
+        ASSERT_LT(glm::distance(hero->transform().position(), start), 0.05f) << "frame " << frame;
+    }
     EXPECT_TRUE(hero->GetComponent<HeroMotor>()->grounded);
     for (const auto& line : log.lines()) ADD_FAILURE() << line.text;
 }
+
+INSTANTIATE_TEST_SUITE_P(Fps, PracticeBoundsAtFrameRate, ::testing::Values(30, 60, 90, 120, 144));
 
 }  // namespace
 }  // namespace kurokumo::test
