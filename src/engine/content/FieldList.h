@@ -19,7 +19,7 @@
 namespace engine {
 
 template <class T, class M>
-class FieldSpec;
+class DeclaredField;
 
 template <class T>
 class FieldList {
@@ -28,7 +28,7 @@ public:
 
     template <class M, class Owner>
         requires std::derived_from<T, Owner>
-    FieldSpec<T, M> field(std::string name, M Owner::*member) {
+    DeclaredField<T, M> field(std::string name, M Owner::*member) {
         const auto own = static_cast<M T::*>(member);
         type_.AddField(name, std::make_unique<MemberBinder<T, M>>(own));
         return {*this, std::move(name), own};
@@ -36,7 +36,7 @@ public:
 
     template <class E, class Owner>
         requires(std::derived_from<T, Owner> && std::is_enum_v<E>)
-    FieldSpec<T, E> field(std::string name, E Owner::*member, typename EnumBinder<T, E>::Names names) {
+    DeclaredField<T, E> field(std::string name, E Owner::*member, typename EnumBinder<T, E>::Names names) {
         const auto own = static_cast<E T::*>(member);
         type_.AddField(name, std::make_unique<EnumBinder<T, E>>(own, std::move(names)));
         return {*this, std::move(name), own};
@@ -55,39 +55,39 @@ private:
 
 // The field just declared, for the rules it adds; further fields chain on as from the list.
 template <class T, class M>
-class FieldSpec {
+class DeclaredField {
 public:
-    FieldSpec(FieldList<T>& list, std::string name, M T::*member)
+    DeclaredField(FieldList<T>& list, std::string name, M T::*member)
         : list_(list), name_(std::move(name)), member_(member) {}
 
     template <class N, class Owner>
         requires std::derived_from<T, Owner>
-    FieldSpec<T, N> field(std::string name, N Owner::*member) {
+    DeclaredField<T, N> field(std::string name, N Owner::*member) {
         return list_.field(std::move(name), member);
     }
 
     template <class E, class Owner>
         requires(std::derived_from<T, Owner> && std::is_enum_v<E>)
-    FieldSpec<T, E> field(std::string name, E Owner::*member, typename EnumBinder<T, E>::Names names) {
+    DeclaredField<T, E> field(std::string name, E Owner::*member, typename EnumBinder<T, E>::Names names) {
         return list_.field(std::move(name), member, std::move(names));
     }
 
     // A null reference (or a null element of a list of them) is a load error.
-    FieldSpec& required()
+    DeclaredField& required()
         requires RequirableField<M>
     {
         return check([member = member_](const T& component) { return MissingReference(component.*member); });
     }
 
     // Zero, negative or not a number (any coordinate of a vector) is a load error.
-    FieldSpec& positive()
+    DeclaredField& positive()
         requires PositiveField<M>
     {
         return check([member = member_](const T& component) { return NotPositive(component.*member); });
     }
 
     // Any other rule on the bound component, reported under this field's name.
-    FieldSpec& check(std::function<ReadError(const T&)> rule) {
+    DeclaredField& check(std::function<ReadError(const T&)> rule) {
         list_.AddCheck(name_, std::move(rule));
         return *this;
     }
