@@ -1,5 +1,5 @@
 // A component that loses something it holds while the game runs (its body, its camera object,
-// its clip player) says so once and switches itself off; the frames run on.
+// its clip player, the hero it watches) says so once and switches itself off; the frames run on.
 #include <functional>
 #include <string>
 
@@ -11,6 +11,7 @@
 #include "engine/input/TimelineParser.h"
 #include "engine/input/TimelineSource.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/LevelBounds.h"
 #include "hero/HeroAnim.h"
 #include "hero/HeroMotor.h"
 #include "viewer/ClipViewer.h"
@@ -77,6 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
         Loss{"HeroClips", "Practice", "_Ninja", DestroyComponent<engine::ClipPlayer>,
              "HeroAnim on '_Ninja' lost its ClipPlayer and is switched off",
              [](GameObject& o) -> const Component* { return o.GetComponent<HeroAnim>(); }},
+        Loss{"LevelHero", "Practice", "Level", [](Scene& scene, GameObject&) { scene.Destroy(*scene.Find("_Ninja")); },
+             "LevelBounds on 'Level' lost its hero and is switched off",
+             [](GameObject& o) -> const Component* { return o.GetComponent<LevelBounds>(); }},
         Loss{"ViewerClips", "ClipViewer", "Ninja", DestroyComponent<engine::ClipPlayer>,
              "ClipViewer on 'Ninja' lost its ClipPlayer and is switched off",
              [](GameObject& o) -> const Component* { return o.GetComponent<ClipViewer>(); }}),
