@@ -16,9 +16,9 @@ namespace kurokumo {
 
 class LevelBounds : public engine::Component {
 public:
-    engine::Ref<engine::Transform> hero;
-    engine::Vec3 center{0.0f};         // m, offset of the box from this object
-    engine::Vec3 size{200.0f};         // m, edge lengths of the box
+    engine::Ref<engine::Transform> hero;  // kept in the box
+    engine::Vec3 center{0.0f};             // m, offset of the box from this object
+    engine::Vec3 size{200.0f};             // m, edge lengths of the box
 
     void Start() override;
     void FixedUpdate() override;

@@ -24,7 +24,8 @@ ReadError LoadSceneText(Scene& scene, Resources& resources, const std::string& f
     builder.Bind();
     const std::vector<ContentFault> faults = builder.Check();
     if (faults.empty()) return std::nullopt;
-    // Gone before the batch ends, so nothing of the file ever wakes.
+    // Gone before the batch ends, so nothing of the file ever wakes; destroys the scene had queued
+    // go with it.
     for (GameObject* root : built) scene.Destroy(*root);
     scene.FlushDestroys(scene.engine().gameTime());
     return file + ": " + faults.front().message;
