@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/render/RenderRegistration.h"
+#include "game/GameRegistration.h"
 #include "hero/HeroRegistration.h"
 #include "viewer/ViewerRegistration.h"
 
@@ -32,6 +33,7 @@ std::optional<std::string> SetUpContent(engine::Engine& engine, const std::files
     engine::RegisterAudioComponents(registry, engine);
     kurokumo::RegisterHeroComponents(registry);
     kurokumo::RegisterCameraComponents(registry);
+    kurokumo::RegisterGameComponents(registry);
     kurokumo::RegisterViewerComponents(registry);
     registry.Register<FrameReadout>("FrameReadout");
     return engine::RegisterSceneList(engine);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/content/FieldList.h"
+#include "engine/content/StillHolds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -55,6 +56,7 @@ void HeroCamera::Describe(engine::FieldList<HeroCamera>& fields) {
                 {"ThirdPerson", CameraState::ThirdPerson},
                 {"Orbit", CameraState::Orbit}})
         .field("cam", &HeroCamera::cam)
+        .required()
         .field("headBone", &HeroCamera::headBone)
         .field("fpsCamDist", &HeroCamera::fpsCamDist);
 }
@@ -102,7 +104,7 @@ engine::Ref<engine::Transform> HeroCamera::FindHead() {
 }
 
 void HeroCamera::LateUpdate() {
-    if (!cam) return;
+    if (!engine::StillHolds(*this, {{"its camera object (cam)", cam}})) return;
     const engine::Input& in = input();
     if (in.GetKeyDown(KeyCode::Alpha1)) {
         Choose(CameraState::FirstPerson, kFirstPersonFov);

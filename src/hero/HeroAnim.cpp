@@ -7,6 +7,7 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/content/FieldList.h"
+#include "engine/content/StillHolds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -75,13 +76,20 @@ float AttackSpeed(AttackState state) {
     return 0.0f;
 }
 
+// Every step plays clips and reads the motor; losing either switches the animation off.
+bool HoldsItsPartners(HeroAnim& anim, const engine::Ref<engine::ClipPlayer>& clips, const engine::Ref<HeroMotor>& motor) {
+    return engine::StillHolds(anim, {{"its ClipPlayer", clips}, {"its HeroMotor", motor}});
+}
+
 }  // namespace
 
 void HeroAnim::Describe(engine::FieldList<HeroAnim>& fields) {
     fields.field("useMotions", &HeroAnim::useMotions)
         .field("useProceduralMotions", &HeroAnim::useProceduralMotions)
         .field("Sword_Hand_temp", &HeroAnim::Sword_Hand_temp)
+        .required()
         .field("Sword_Holster_temp", &HeroAnim::Sword_Holster_temp)
+        .required()
         .field("walkSpeed", &HeroAnim::walkSpeed)
         .field("runSpeed", &HeroAnim::runSpeed)
         .field("sprintSpeed", &HeroAnim::sprintSpeed)
@@ -89,9 +97,13 @@ void HeroAnim::Describe(engine::FieldList<HeroAnim>& fields) {
         .field("shuffleSpeed", &HeroAnim::shuffleSpeed)
         .field("stopMotionModifier", &HeroAnim::stopMotionModifier)
         .field("rootBone", &HeroAnim::rootBone)
+        .required()
         .field("spine", &HeroAnim::spine)
+        .required()
         .field("spine2", &HeroAnim::spine2)
-        .field("head", &HeroAnim::head);
+        .required()
+        .field("head", &HeroAnim::head)
+        .required();
 }
 
 HeroAnim::HeroAnim() {
@@ -117,6 +129,7 @@ void HeroAnim::Awake() {
 }
 
 void HeroAnim::Start() {
+    if (!HoldsItsPartners(*this, a, hMove)) return;
     PickSword();
     hero = transform();
     aC = a->defaultClip.empty() ? "idle" : a->defaultClip;
@@ -170,6 +183,7 @@ Vec3 HeroAnim::XZVelo() const {
 // ---- per-frame step
 
 void HeroAnim::Update() {
+    if (!HoldsItsPartners(*this, a, hMove)) return;
     WatchWallJump();
     if (!useMotions) return;
     PlayState();
@@ -209,6 +223,7 @@ void HeroAnim::PlayState() {
 // ---- physics step
 
 void HeroAnim::FixedUpdate() {
+    if (!HoldsItsPartners(*this, a, hMove)) return;
     if (!useMotions) return;
     if (!grounded()) {
         if (mainState == MainState::Jumping) {
@@ -415,6 +430,7 @@ void HeroAnim::DoPhysx(const std::string& s) {
 // ---- late step
 
 void HeroAnim::LateUpdate() {
+    if (!HoldsItsPartners(*this, a, hMove)) return;
     if (!useMotions || !useProceduralMotions) return;
     LeanAndTurn();
 }

@@ -1,6 +1,7 @@
 #include "hero/HeroMotor.h"
 
 #include "engine/content/FieldList.h"
+#include "engine/content/StillHolds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -84,6 +85,7 @@ void HeroMotor::DoReset(const std::string& s) {
 }
 
 void HeroMotor::Update() {
+    if (!engine::StillHolds(*this, {{"its Rigidbody", rb}})) return;
     if (!canMove || isDoubleTap) return;
     const engine::Input& in = input();
     if (!in.GetKey(KeyCode::LeftShift)) {
@@ -171,6 +173,7 @@ bool HeroMotor::CastGroundRay(engine::RaycastHit& hit) const {
 }
 
 void HeroMotor::FixedUpdate() {
+    if (!engine::StillHolds(*this, {{"its Rigidbody", rb}})) return;
     engine::RaycastHit hit;
     grounded = CastGroundRay(hit);
     const bool wasPushed = pushedLastStep;

@@ -7,6 +7,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/WrapMode.h"
 #include "engine/content/FieldList.h"
+#include "engine/content/StillHolds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -39,6 +40,7 @@ void ClipViewer::Start() {
     engine::ClipPlayer* player = GetComponent<engine::ClipPlayer>();
     if (!player) {
         engine::Log::Error("ClipViewer on '" + gameObject().name() + "': no ClipPlayer on the object");
+        SetEnabled(false);
         return;
     }
     player_ = player;
@@ -62,6 +64,7 @@ void ClipViewer::Start() {
 }
 
 void ClipViewer::Update() {
+    if (!engine::StillHolds(*this, {{"its ClipPlayer", player_}})) return;
     if (!current()) return;
     ReadKeys();
     ReplayAfterItsEnd();

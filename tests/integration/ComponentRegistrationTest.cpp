@@ -22,6 +22,7 @@
 #include "engine/render/MotionBlur.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "game/LevelBounds.h"
 #include "hero/HeroAnim.h"
 #include "hero/HeroClimb.h"
 #include "hero/HeroMotor.h"
@@ -150,13 +151,22 @@ TEST_F(ComponentRegistration, EveryTypeIsBuiltWithItsFields) {
          [](GameObject& o) { EXPECT_EQ(Get<HeroSwim>(o).liftVector, Vec3(0, 3, 0)); }},
         {"HeroPhysic", R"("startRagdollForce": 12)",
          [](GameObject& o) { EXPECT_FLOAT_EQ(Get<HeroPhysic>(o).startRagdollForce, 12.0f); }},
-        {"HeroAnim", R"("runSpeed": 3.5, "rootBone": "Probe")",
+        {"HeroAnim", R"("runSpeed": 3.5, "rootBone": "Probe", "spine": "Probe", "spine2": "Probe", "head": "Probe",
+                        "Sword_Hand_temp": ["Probe", "Probe", "Probe", "Probe"],
+                        "Sword_Holster_temp": ["Probe", "Probe", "Probe", "Probe"])",
          [](GameObject& o) {
              EXPECT_FLOAT_EQ(Get<HeroAnim>(o).runSpeed, 3.5f);
              EXPECT_EQ(Get<HeroAnim>(o).rootBone.get(), &o.transform());
          }},
         {"JoystickGetAxis", "", [](GameObject& o) { EXPECT_NE(o.GetComponent<JoystickGetAxis>(), nullptr); }},
-        {"HeroCamera", "", [](GameObject& o) { EXPECT_NE(o.GetComponent<HeroCamera>(), nullptr); }},
+        {"LevelBounds", R"("hero": "Probe", "center": [0, 20, 0], "size": [90, 60, 90])",
+         [](GameObject& o) {
+             auto& bounds = Get<LevelBounds>(o);
+             EXPECT_EQ(bounds.hero.get(), &o.transform());
+             EXPECT_EQ(bounds.center, Vec3(0, 20, 0));
+             EXPECT_EQ(bounds.size, Vec3(90, 60, 90));
+         }},
+        {"HeroCamera", R"("cam": "Probe")", [](GameObject& o) { EXPECT_EQ(Get<HeroCamera>(o).cam.get(), &o.transform()); }},
     };
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(c.type + " " + c.fields);

@@ -1,13 +1,8 @@
 // The practice scene and the hero prefab, loaded from the game's content as the executable does,
 // and played with a scripted timeline.
-#include <string>
-
-#include "GameContent.h"
+#include "PracticeLevel.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
-#include "engine/input/TimelineParser.h"
-#include "engine/input/TimelineSource.h"
 #include "engine/render/Camera.h"
 #include "hero/HeroAnim.h"
 #include "hero/HeroMotor.h"
@@ -15,32 +10,18 @@
 namespace kurokumo::test {
 namespace {
 
-class PracticeScene : public GameContent {
+class PracticeScene : public PracticeLevel {
 protected:
-    static constexpr double kFrame = 0.02;  // s, one physics step per frame
-
     void SetUp() override {
-        ASSERT_EQ(engine.scenes().LoadNow("Practice").value_or(""), "");
-        hero = engine.scene().FindWithTag("Player");
-        ASSERT_NE(hero, nullptr);
+        PracticeLevel::SetUp();
+        if (HasFatalFailure()) return;
         motor = hero->GetComponent<HeroMotor>();
         anim = hero->GetComponent<HeroAnim>();
         ASSERT_NE(motor, nullptr);
         ASSERT_NE(anim, nullptr);
     }
 
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i) engine.Frame(kFrame);
-    }
-
-    void Play(const std::string& json) {
-        engine::TimelineParse parsed = engine::ParseTimeline(json, "walk.json");
-        ASSERT_EQ(parsed.error, "");
-        engine.Service<engine::Input>().AddSource<engine::TimelineSource>(std::move(parsed.steps));
-    }
-
     engine::Log::Capture log;
-    engine::GameObject* hero = nullptr;
     HeroMotor* motor = nullptr;
     HeroAnim* anim = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "engine/anim/ClipPlayer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/anim/AnimationSystem.h"
@@ -20,7 +21,17 @@ void ClipPlayer::Awake() {
 }
 
 void ClipPlayer::Describe(FieldList<ClipPlayer>& fields) {
-    fields.field("clipFile", &ClipPlayer::clipFile).field("defaultClip", &ClipPlayer::defaultClip);
+    fields.field("clipFile", &ClipPlayer::clipFile)
+        .field("defaultClip", &ClipPlayer::defaultClip)
+        .check([](const ClipPlayer& player) -> ReadError {
+            const std::string& name = player.defaultClip;
+            if (name.empty()) return std::nullopt;
+            const ClipSet& clips = player.clipFile.clips;
+            const bool found = std::any_of(clips.begin(), clips.end(), [&](const auto& c) { return c && c->name() == name; });
+            if (found) return std::nullopt;
+            if (player.clipFile.path.empty()) return "'" + name + "' names no clip: the player has no clip file";
+            return "'" + name + "' names no clip of " + player.clipFile.path;
+        });
 }
 
 void ClipPlayer::Start() {

@@ -21,4 +21,16 @@ const FieldBinder* ComponentType::FindField(std::string_view name) const {
     return found == fields_.end() ? nullptr : found->second.get();
 }
 
+void ComponentType::AddCheck(std::string field, Rule rule) {
+    assert(fields_.contains(field) && "a rule belongs to a declared field");
+    rules_.push_back({std::move(field), std::move(rule)});
+}
+
+std::optional<FieldFault> ComponentType::Check(const Component& component) const {
+    for (const FieldRule& rule : rules_) {
+        if (auto broken = rule.rule(component)) return FieldFault{rule.field, std::move(*broken)};
+    }
+    return std::nullopt;
+}
+
 }  // namespace engine

@@ -3,9 +3,11 @@
 // fields a file may set.
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/content/FieldBinder.h"
 
@@ -14,9 +16,16 @@ namespace engine {
 class Component;
 class GameObject;
 
+// A field whose bound value breaks a rule of its class.
+struct FieldFault {
+    std::string field;
+    std::string what;
+};
+
 class ComponentType {
 public:
     using Adder = std::function<Component&(GameObject&)>;
+    using Rule = std::function<ReadError(const Component&)>;
     // `sample` is a default-built instance, asked what it is when a reference wants a component.
     ComponentType(std::string name, Adder add, std::unique_ptr<Component> sample);
     ~ComponentType();
@@ -30,11 +39,21 @@ public:
     void AddField(std::string name, std::unique_ptr<FieldBinder> binder);
     const FieldBinder* FindField(std::string_view name) const;
 
+    // Rules are checked in the order they were added; the first one broken is the fault.
+    void AddCheck(std::string field, Rule rule);
+    std::optional<FieldFault> Check(const Component& component) const;
+
 private:
+    struct FieldRule {
+        std::string field;
+        Rule rule;
+    };
+
     std::string name_;
     Adder add_;
     std::unique_ptr<Component> sample_;
     std::map<std::string, std::unique_ptr<FieldBinder>, std::less<>> fields_;
+    std::vector<FieldRule> rules_;
 };
 
 }  // namespace engine

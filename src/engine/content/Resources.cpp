@@ -46,7 +46,7 @@ const ContentTemplate* Resources::Find(std::string_view name, std::string& error
         return nullptr;
     }
     auto& slot = loaded_[std::string(name)];
-    slot = std::make_unique<ContentTemplate>(std::move(document.roots.front()));
+    slot = std::make_unique<ContentTemplate>(std::move(document.roots.front()), file.string());
     return slot.get();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/content/ContentFile.h"
 #include "engine/content/DocumentParser.h"
 #include "engine/content/TreeBuilder.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -18,9 +19,16 @@ ReadError LoadSceneText(Scene& scene, Resources& resources, const std::string& f
     if (auto error = DocumentParser(resources, file).Parse(text, document)) return error;
     Scene::BuildBatch batch(scene);
     TreeBuilder builder(scene);
-    for (const auto& root : document.roots) builder.Create(*root);
+    std::vector<GameObject*> built;
+    for (const auto& root : document.roots) built.push_back(&builder.Create(*root));
     builder.Bind();
-    return std::nullopt;
+    const std::vector<ContentFault> faults = builder.Check();
+    if (faults.empty()) return std::nullopt;
+    // Gone before the batch ends, so nothing of the file ever wakes; destroys the scene had queued
+    // go with it.
+    for (GameObject* root : built) scene.Destroy(*root);
+    scene.FlushDestroys(scene.engine().gameTime());
+    return file + ": " + faults.front().message;
 }
 
 }  // namespace engine

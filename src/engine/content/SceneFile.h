@@ -1,6 +1,7 @@
 #pragma once
-// Loading a scene file (content/scenes/NAME.json) into a scene. The whole file is checked first;
-// on an error nothing is created and the error names the file, the object and the field.
+// Loading a scene file (content/scenes/NAME.json) into a scene. The whole file is checked first,
+// and its components' field rules once it is bound; on an error nothing is left of it (none of
+// it wakes) and the error names the file, the object, the component and the field.
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-GameObject& TreeBuilder::CreateTree(const ObjectNode& node, Transform* parent) {
+GameObject& TreeBuilder::CreateTree(const ObjectNode& node, Transform* parent, const std::string& parentPath) {
+    const std::string path = parentPath.empty() ? node.name : parentPath + "/" + node.name;
     GameObject& object = scene_.CreateObject(node.name, parent);
     objects_[&node] = &object;
     object.SetTag(node.tag);
@@ -15,9 +16,9 @@ GameObject& TreeBuilder::CreateTree(const ObjectNode& node, Transform* parent) {
     transform.SetLocalEulerAngles(node.rotation);
     transform.SetLocalScale(node.scale);
     for (const ComponentNode& component : node.components) {
-        components_.push_back({&component, &component.type->AddTo(object)});
+        components_.push_back({&component, &component.type->AddTo(object), path});
     }
-    for (const auto& child : node.children) CreateTree(*child, &transform);
+    for (const auto& child : node.children) CreateTree(*child, &transform, path);
     if (!node.active) inactive_.push_back(&object);
     return object;
 }
@@ -37,6 +38,18 @@ void TreeBuilder::Bind() {
         if (!created.node->enabled) created.component->SetEnabled(false);
     }
     for (GameObject* object : inactive_) object->SetActive(false);
+}
+
+std::vector<ContentFault> TreeBuilder::Check() const {
+    std::vector<ContentFault> faults;
+    for (const Created& created : components_) {
+        if (auto fault = created.node->type->Check(*created.component)) {
+            faults.push_back({created.component, "object '" + created.path + "': component '" +
+                                                     created.node->type->name() + "' field '" + fault->field +
+                                                     "': " + fault->what});
+        }
+    }
+    return faults;
 }
 
 }  // namespace engine

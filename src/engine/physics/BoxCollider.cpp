@@ -8,7 +8,7 @@ ColliderShape BoxCollider::shape() const { return ColliderShape::Box(center, siz
 
 void BoxCollider::Describe(FieldList<BoxCollider>& fields) {
     DescribeCollider(fields);
-    fields.field("center", &BoxCollider::center).field("size", &BoxCollider::size);
+    fields.field("center", &BoxCollider::center).field("size", &BoxCollider::size).positive();
 }
 
 }  // namespace engine

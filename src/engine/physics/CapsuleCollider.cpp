@@ -10,7 +10,9 @@ void CapsuleCollider::Describe(FieldList<CapsuleCollider>& fields) {
     DescribeCollider(fields);
     fields.field("center", &CapsuleCollider::center)
         .field("radius", &CapsuleCollider::radius)
+        .positive()
         .field("height", &CapsuleCollider::height)
+        .positive()
         .field("direction", &CapsuleCollider::direction);
 }
 

@@ -19,7 +19,9 @@ void CharacterController::Describe(FieldList<CharacterController>& fields) {
     DescribeCollider(fields);
     fields.field("center", &CharacterController::center)
         .field("radius", &CharacterController::radius)
+        .positive()
         .field("height", &CharacterController::height)
+        .positive()
         .field("slopeLimit", &CharacterController::slopeLimit)
         .field("stepOffset", &CharacterController::stepOffset)
         .field("skinWidth", &CharacterController::skinWidth);

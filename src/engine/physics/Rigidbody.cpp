@@ -22,6 +22,7 @@ Rigidbody::~Rigidbody() {
 
 void Rigidbody::Describe(FieldList<Rigidbody>& fields) {
     fields.field("mass", &Rigidbody::mass)
+        .positive()
         .field("drag", &Rigidbody::drag)
         .field("angularDrag", &Rigidbody::angularDrag)
         .field("useGravity", &Rigidbody::useGravity)

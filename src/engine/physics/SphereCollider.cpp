@@ -8,7 +8,7 @@ ColliderShape SphereCollider::shape() const { return ColliderShape::Sphere(cente
 
 void SphereCollider::Describe(FieldList<SphereCollider>& fields) {
     DescribeCollider(fields);
-    fields.field("center", &SphereCollider::center).field("radius", &SphereCollider::radius);
+    fields.field("center", &SphereCollider::center).field("radius", &SphereCollider::radius).positive();
 }
 
 }  // namespace engine
