@@ -55,6 +55,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.help = true;
         } else if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--touch") {
+            options.touch = true;
         } else if (argument == "--frames") {
             const std::string* text = value();
             if (!text) return result;
@@ -98,6 +100,7 @@ std::string UsageText() {
            "  --data-dir DIR keep progress and settings in DIR\n"
            "  --screenshot FILE  save the last frame as PNG (with --frames N: after N frames)\n"
            "  --trace FILE   write the hero's state and events, one JSON line per frame\n"
+           "  --touch        show the on-screen touch controls\n"
            "  --help         show this text\n";
 }
 

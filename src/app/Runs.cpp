@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/StateHash.h"
 #include "engine/input/Input.h"
+#include "engine/input/Pointers.h"
 #include "engine/input/TimelineParser.h"
 #include "engine/input/TimelineSource.h"
 #include "engine/platform/GameLoop.h"
@@ -30,8 +31,10 @@ std::optional<std::string> SetUp(engine::Engine& engine, const CommandLine& opti
     if (options.inputFile) {
         engine::TimelineParse timeline = engine::LoadTimeline(*options.inputFile);
         if (!timeline.error.empty()) return timeline.error;
+        engine.Service<engine::Pointers>().PlayTouches(timeline.steps);
         engine.Service<engine::Input>().AddSource<engine::TimelineSource>(std::move(timeline.steps));
     }
+    engine.Service<engine::Pointers>().forceTouch = options.touch;
     if (options.traceFile) {
         if (auto error = engine.Service<HeroTrace>().Open(*options.traceFile)) return error;
     }

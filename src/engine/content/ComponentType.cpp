@@ -21,4 +21,6 @@ const FieldBinder* ComponentType::FindField(std::string_view name) const {
     return found == fields_.end() ? nullptr : found->second.get();
 }
 
+bool ComponentType::Offers(std::string_view call) const { return sample_->HasCall(call); }
+
 }  // namespace engine
