@@ -7,18 +7,23 @@
 namespace engine {
 namespace {
 
-Vec2 MouseFraction(Uint32 windowId, int x, int y) {
-    int width = 0, height = 0;
-    if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &width, &height);
-    if (width <= 0 || height <= 0) return Vec2(0.0f);
-    return {static_cast<float>(x) / static_cast<float>(width), static_cast<float>(y) / static_cast<float>(height)};
-}
-
 PointerEvent Finger(const SDL_TouchFingerEvent& finger, PointerPhase phase) {
     return {static_cast<int>(finger.fingerId), phase, {finger.x, finger.y}, true};
 }
 
 }  // namespace
+
+Vec2 SdlPointerReader::SdlWindowSize(std::uint32_t windowId) {
+    int width = 0, height = 0;
+    if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+Vec2 SdlPointerReader::MouseFraction(std::uint32_t windowId, int x, int y) const {
+    const Vec2 size = windowSize_(windowId);
+    if (size.x <= 0.0f || size.y <= 0.0f) return Vec2(0.0f);
+    return Vec2(static_cast<float>(x), static_cast<float>(y)) / size;
+}
 
 bool SdlPointerReader::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
