@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -18,6 +19,7 @@ struct CommandLine {
     std::optional<std::string> screenshot; // PNG of the last frame of a windowed run
     std::optional<std::string> traceFile;  // the hero's state, one JSON line per frame
     std::optional<std::string> scene;      // first scene, from content/scenes; the sandbox without it
+    std::optional<std::pair<int, int>> window;  // window width and height, pixels
 };
 
 struct ParseResult {

@@ -1,6 +1,7 @@
 #include "app/Runs.h"
 
 #include <cstdio>
+#include <tuple>
 
 #include "app/ContentSetup.h"
 #include "app/DeviceInput.h"
@@ -67,6 +68,7 @@ int RunWindowed(const CommandLine& options) {
     engine::GameLoopOptions loopOptions;
     loopOptions.frames = options.frames;
     loopOptions.screenshotPath = options.screenshot.value_or("");
+    if (options.window) std::tie(loopOptions.window.width, loopOptions.window.height) = *options.window;
     std::string error;
     auto loop = engine::GameLoop::Open(engine, loopOptions, error);
     if (!loop) return Fail(error, 1);
