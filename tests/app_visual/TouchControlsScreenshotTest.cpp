@@ -2,9 +2,6 @@
 // layout file puts them on a 19.5:9 window, and nowhere else; without --touch they are hidden.
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "RunGame.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
@@ -22,25 +20,13 @@ namespace {
 constexpr int kWidth = 1560;
 constexpr int kHeight = 720;
 
-int RunGame(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), KUROKUMO_GAME);
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    if (posix_spawn(&child, KUROKUMO_GAME, nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
-
 std::optional<engine::Image> Shot(const std::string& name, bool touch) {
     const auto path = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove(path);
     std::vector<std::string> arguments{"--scene", "Practice", "--frames", "20", "--window",
                                        std::to_string(kWidth) + "x" + std::to_string(kHeight), "--screenshot", path.string()};
     if (touch) arguments.push_back("--touch");
-    if (RunGame(arguments) != 0) return std::nullopt;
+    if (visual::RunGame(arguments) != 0) return std::nullopt;
     std::string error;
     auto image = engine::Image::Load(path.string(), error);
     std::filesystem::remove(path);

@@ -24,19 +24,7 @@ void Button::Draw(UiPainter& painter) const {
     }
 }
 
-void Button::PointerDown(const UiPointer& pointer) {
-    if (pointer_) return;  // a second finger on a held button changes nothing
-    pointer_ = pointer.id;
-    over_ = true;
-}
-
-void Button::PointerMove(const UiPointer& pointer) {
-    if (pointer_ == pointer.id) over_ = pointer.inside;
-}
-
-void Button::PointerUp(const UiPointer& pointer) {
-    if (pointer_ != pointer.id) return;
-    pointer_.reset();
+void Button::Released(const UiPointer& pointer) {
     over_ = false;
     if (!pointer.inside || !interactable) return;
     onClick.Invoke();

@@ -2,17 +2,15 @@
 // A button: a press that is released over it clicks it, once. A press that slides off and is
 // released elsewhere does not, nor does anything while it is not interactable (it still takes
 // the press, so the game behind it never sees one).
-#include <optional>
-
 #include "engine/core/Event.h"
 #include "engine/render/Color.h"
 #include "engine/ui/ClickTarget.h"
 #include "engine/ui/UiPainter.h"
-#include "engine/ui/Widget.h"
+#include "engine/ui/SinglePointerWidget.h"
 
 namespace engine {
 
-class Button : public Widget {
+class Button : public SinglePointerWidget {
 public:
     bool interactable = true;
     Sprite image;
@@ -27,17 +25,15 @@ public:
 
     static void Describe(FieldList<Button>& fields);
 
-    bool pressed() const { return pointer_ && over_; }
+    bool pressed() const { return held() && over_; }
     void Draw(UiPainter& painter) const override;
-    bool Interactive() const override { return true; }
-    void PointerDown(const UiPointer& pointer) override;
-    void PointerMove(const UiPointer& pointer) override;
-    void PointerUp(const UiPointer& pointer) override;
-    void OnDisable() override { pointer_.reset(); }
 
 private:
-    std::optional<int> pointer_;  // the pointer pressing it
-    bool over_ = false;           // that pointer is over it
+    void Pressed(const UiPointer&) override { over_ = true; }
+    void Dragged(const UiPointer& pointer) override { over_ = pointer.inside; }
+    void Released(const UiPointer& pointer) override;
+
+    bool over_ = false;  // the pressing pointer is over it
 };
 
 }  // namespace engine

@@ -54,18 +54,4 @@ void Slider::Follow(const UiPointer& pointer) {
     SetValue(minValue + (maxValue - minValue) * t);
 }
 
-void Slider::PointerDown(const UiPointer& pointer) {
-    if (pointer_) return;
-    pointer_ = pointer.id;
-    Follow(pointer);
-}
-
-void Slider::PointerMove(const UiPointer& pointer) {
-    if (pointer_ == pointer.id) Follow(pointer);
-}
-
-void Slider::PointerUp(const UiPointer& pointer) {
-    if (pointer_ == pointer.id) pointer_.reset();
-}
-
 }  // namespace engine

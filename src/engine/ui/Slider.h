@@ -1,16 +1,14 @@
 #pragma once
 // A horizontal slider: pressing or dragging along it sets its value between `minValue` and
 // `maxValue`; every change raises `valueChanged` with the new value.
-#include <optional>
-
 #include "engine/core/Event.h"
 #include "engine/render/Color.h"
 #include "engine/ui/UiPainter.h"
-#include "engine/ui/Widget.h"
+#include "engine/ui/SinglePointerWidget.h"
 
 namespace engine {
 
-class Slider : public Widget {
+class Slider : public SinglePointerWidget {
 public:
     bool interactable = true;
     float minValue = 0.0f;
@@ -34,16 +32,13 @@ public:
 
     void Draw(UiPainter& painter) const override;
     bool Interactive() const override { return interactable; }
-    void PointerDown(const UiPointer& pointer) override;
-    void PointerMove(const UiPointer& pointer) override;
-    void PointerUp(const UiPointer& pointer) override;
-    void OnDisable() override { pointer_.reset(); }
 
 private:
+    void Pressed(const UiPointer& pointer) override { Follow(pointer); }
+    void Dragged(const UiPointer& pointer) override { Follow(pointer); }
     void Follow(const UiPointer& pointer);
 
     float value_ = 0.0f;
-    std::optional<int> pointer_;  // the pointer dragging it
 };
 
 }  // namespace engine

@@ -12,26 +12,13 @@ void TouchLookPad::Describe(FieldList<TouchLookPad>& fields) {
     fields.field("sensitivity", &TouchLookPad::sensitivity);
 }
 
-void TouchLookPad::PointerDown(const UiPointer& pointer) {
-    if (pointer_) return;  // one finger looks; others on the pad are ignored
-    pointer_ = pointer.id;
-    last_ = pointer.position;
-}
-
-void TouchLookPad::PointerMove(const UiPointer& pointer) {
-    if (pointer_ != pointer.id) return;
+void TouchLookPad::Dragged(const UiPointer& pointer) {
     // In reference pixels, so a swipe across the same share of any screen turns as far.
     const Vec2 moved = (pointer.position - last_) / scale();
     last_ = pointer.position;
     TouchInput& touch = engine().Service<Pointers>().touchInput();
     touch.AddDelta(input_names::kMouseX, moved.x * sensitivity);
     touch.AddDelta(input_names::kMouseY, -moved.y * sensitivity);
-}
-
-void TouchLookPad::PointerUp(const UiPointer& pointer) {
-    if (pointer_ != pointer.id) return;
-    PointerMove(pointer);
-    pointer_.reset();
 }
 
 }  // namespace engine

@@ -1,13 +1,11 @@
 #pragma once
 // The on-screen look area (the right half of the screen in the practice layout): a finger dragged
 // over it gives "Mouse X" / "Mouse Y" deltas, right and up positive, as a mouse would.
-#include <optional>
-
-#include "engine/ui/Widget.h"
+#include "engine/ui/SinglePointerWidget.h"
 
 namespace engine {
 
-class TouchLookPad : public Widget {
+class TouchLookPad : public SinglePointerWidget {
 public:
     float sensitivity = 0.1f;  // Mouse X / Mouse Y units per reference pixel of drag
 
@@ -18,14 +16,11 @@ public:
     }
     static void Describe(FieldList<TouchLookPad>& fields);
 
-    bool Interactive() const override { return true; }
-    void PointerDown(const UiPointer& pointer) override;
-    void PointerMove(const UiPointer& pointer) override;
-    void PointerUp(const UiPointer& pointer) override;
-    void OnDisable() override { pointer_.reset(); }
-
 private:
-    std::optional<int> pointer_;
+    void Pressed(const UiPointer& pointer) override { last_ = pointer.position; }
+    void Dragged(const UiPointer& pointer) override;
+    void Released(const UiPointer& pointer) override { Dragged(pointer); }
+
     Vec2 last_{0.0f};  // screen px
 };
 

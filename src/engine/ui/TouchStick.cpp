@@ -50,28 +50,12 @@ void TouchStick::Feed(Vec2 axes) {
     FollowStickKeys(live, axes, keyPress, keyRelease);
 }
 
-void TouchStick::PointerDown(const UiPointer& pointer) {
-    if (pointer_) return;
-    pointer_ = pointer.id;
-    PointerMove(pointer);
-}
-
-void TouchStick::PointerMove(const UiPointer& pointer) {
-    if (pointer_ != pointer.id) return;
+void TouchStick::Dragged(const UiPointer& pointer) {
     deflection_ = Deflection(pointer.position);
     Feed(AxesAt(pointer.position));
 }
 
-void TouchStick::PointerUp(const UiPointer& pointer) {
-    if (pointer_ != pointer.id) return;
-    pointer_.reset();
-    deflection_ = Vec2(0.0f);
-    Feed(Vec2(0.0f));
-}
-
-void TouchStick::OnDisable() {
-    if (!pointer_) return;
-    pointer_.reset();
+void TouchStick::Cancelled() {
     deflection_ = Vec2(0.0f);
     Feed(Vec2(0.0f));
 }

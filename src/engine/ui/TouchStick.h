@@ -2,15 +2,13 @@
 // The on-screen movement stick: a finger put down on it and dragged from its centre gives
 // "Horizontal" and "Vertical", full deflection at the rim (half the stick's width) and beyond it,
 // exactly 0 inside the dead zone. Pushed far enough it also holds W/S/A/D as a keyboard would.
-#include <optional>
-
 #include "engine/render/Color.h"
 #include "engine/ui/UiPainter.h"
-#include "engine/ui/Widget.h"
+#include "engine/ui/SinglePointerWidget.h"
 
 namespace engine {
 
-class TouchStick : public Widget {
+class TouchStick : public SinglePointerWidget {
 public:
     float deadZone = 0.2f;    // of full deflection, per axis
     float keyPress = 0.5f;    // deflection (after the dead zone) that holds W/S/A/D
@@ -25,18 +23,16 @@ public:
     Vec2 AxesAt(Vec2 point) const;
 
     void Draw(UiPainter& painter) const override;
-    bool Interactive() const override { return true; }
-    void PointerDown(const UiPointer& pointer) override;
-    void PointerMove(const UiPointer& pointer) override;
-    void PointerUp(const UiPointer& pointer) override;
-    void OnDisable() override;
 
 private:
+    void Pressed(const UiPointer& pointer) override { Dragged(pointer); }
+    void Dragged(const UiPointer& pointer) override;
+    void Released(const UiPointer&) override { Cancelled(); }
+    void Cancelled() override;
     // The finger's offset from the centre in fractions of the radius, no longer than 1.
     Vec2 Deflection(Vec2 point) const;
     void Feed(Vec2 axes);
 
-    std::optional<int> pointer_;
     Vec2 deflection_{0.0f};
 };
 
