@@ -19,11 +19,17 @@ void Slider::Describe(FieldList<Slider>& fields) {
         .field("fillColor", &Slider::fillColor);
 }
 
-void Slider::SetValue(float value) {
+float Slider::Clamped(float value) const {
     const float low = std::min(minValue, maxValue);
     const float high = std::max(minValue, maxValue);
     value = std::isfinite(value) ? std::clamp(value, low, high) : low;
-    if (wholeNumbers) value = std::clamp(std::round(value), std::ceil(low), std::floor(high));
+    // A range holding no whole number keeps its low end.
+    if (wholeNumbers) value = std::ceil(low) <= std::floor(high) ? std::clamp(std::round(value), std::ceil(low), std::floor(high)) : low;
+    return value;
+}
+
+void Slider::SetValue(float value) {
+    value = Clamped(value);
     if (value == value_) return;
     value_ = value;
     valueChanged.Raise(value_);

@@ -30,6 +30,7 @@ public:
     // Where the value sits along the slider, 0..1.
     float normalizedValue() const;
 
+    void Awake() override { value_ = Clamped(value_); }
     void Draw(UiPainter& painter) const override;
     bool Interactive() const override { return interactable; }
 
@@ -37,6 +38,7 @@ private:
     void Pressed(const UiPointer& pointer) override { Follow(pointer); }
     void Dragged(const UiPointer& pointer) override { Follow(pointer); }
     void Follow(const UiPointer& pointer);
+    float Clamped(float value) const;
 
     float value_ = 0.0f;
 };

@@ -126,6 +126,18 @@ TEST(SliderTest, SetValueClampsAndRoundsToWholeNumbers) {
     EXPECT_FLOAT_EQ(slider.value(), 2.0f);
     slider.SetValue(std::numeric_limits<float>::quiet_NaN());
     EXPECT_FLOAT_EQ(slider.value(), 2.0f);
+    slider.minValue = 2.2f;
+    slider.maxValue = 2.8f;
+    slider.SetValue(2.5f);
+    EXPECT_FLOAT_EQ(slider.value(), 2.2f) << "no whole number in the range";
+}
+
+TEST(SliderTest, AValueOutsideTheRangeInTheSceneFileStartsClamped) {
+    UiWorld world;
+    const std::string text = R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Music", "components": [{"type": "Slider", "minValue": 0, "maxValue": 1, "value": 7}]}]}]})";
+    ASSERT_EQ(LoadSceneText(world.engine.scene(), world.engine.Service<Resources>(), "ui.json", text), std::nullopt);
+    EXPECT_FLOAT_EQ(world.Find<Slider>("Canvas/Music").value(), 1.0f);
 }
 
 }  // namespace
