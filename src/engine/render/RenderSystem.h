@@ -37,7 +37,7 @@ public:
     // Screen pixels, y down from the top left; for this frame only.
     void DrawText(std::string_view text, Vec2 topLeft, float pixelHeight, Color color = kWhite);
     void DrawRect(Vec2 min, Vec2 max, Color color, std::shared_ptr<const Image> texture = nullptr);
-    // Drawn after DrawText and DrawRect, in the order added; the pass outlives this system.
+    // Drawn after DrawText and DrawRect, in the order added; a pass lives as long as the engine.
     void AddOverlayPass(OverlayPass& pass) { overlayPasses_.push_back(&pass); }
     // The default font, loaded on first use; none if it cannot be read (said once in the log).
     const Font* font();
