@@ -55,6 +55,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.help = true;
         } else if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--touch") {
+            options.touch = true;
         } else if (argument == "--frames") {
             const std::string* text = value();
             if (!text) return result;
@@ -71,6 +73,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 result.error = "--seed needs a whole number from 0 to 4294967295, not '" + *text + "'";
                 return result;
             }
+        } else if (argument == "--window") {
+            const std::string* text = value();
+            if (!text) return result;
+            const std::size_t x = text->find('x');
+            int width = 0, height = 0;
+            if (x == std::string::npos || !ParseNumber(text->substr(0, x), 64, width) ||
+                !ParseNumber(text->substr(x + 1), 64, height) || width > 16384 || height > 16384) {
+                result.error = "--window needs WIDTHxHEIGHT in pixels, each 64 to 16384, not '" + *text + "'";
+                return result;
+            }
+            options.window = {width, height};
         } else if (const TextOption* option = FindTextOption(argument)) {
             const std::string* text = value();
             if (!text) return result;
@@ -85,6 +98,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         }
     }
     if (options.headless && options.screenshot) result.error = "--screenshot needs a window; drop --headless";
+    if (options.headless && options.window) result.error = "--window needs a window; drop --headless";
     return result;
 }
 
@@ -98,6 +112,8 @@ std::string UsageText() {
            "  --data-dir DIR keep progress and settings in DIR\n"
            "  --screenshot FILE  save the last frame as PNG (with --frames N: after N frames)\n"
            "  --trace FILE   write the hero's state and events, one JSON line per frame\n"
+           "  --touch        show the on-screen touch controls\n"
+           "  --window WxH   open the window W by H pixels (default 1280x720)\n"
            "  --help         show this text\n";
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -10,6 +11,7 @@ namespace app {
 struct CommandLine {
     bool headless = false;
     bool help = false;
+    bool touch = false;  // show the on-screen touch controls whatever the player uses
     std::optional<long> frames;  // stop after this many rendered frames
     std::uint32_t seed = 0;
     std::optional<std::string> inputFile;  // scripted input timeline
@@ -17,6 +19,7 @@ struct CommandLine {
     std::optional<std::string> screenshot; // PNG of the last frame of a windowed run
     std::optional<std::string> traceFile;  // the hero's state, one JSON line per frame
     std::optional<std::string> scene;      // first scene, from content/scenes; the sandbox without it
+    std::optional<std::pair<int, int>> window;  // window width and height, pixels
 };
 
 struct ParseResult {

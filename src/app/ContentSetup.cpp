@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/render/RenderRegistration.h"
+#include "engine/ui/UiRegistration.h"
 #include "game/GameRegistration.h"
 #include "hero/HeroRegistration.h"
 #include "viewer/ViewerRegistration.h"
@@ -31,6 +32,7 @@ std::optional<std::string> SetUpContent(engine::Engine& engine, const std::files
     engine::RegisterAnimComponents(registry, engine);
     engine::RegisterRenderComponents(registry);
     engine::RegisterAudioComponents(registry, engine);
+    engine::RegisterUiComponents(registry, engine);
     kurokumo::RegisterHeroComponents(registry);
     kurokumo::RegisterCameraComponents(registry);
     kurokumo::RegisterGameComponents(registry);

@@ -1,6 +1,7 @@
 #include "app/Runs.h"
 
 #include <cstdio>
+#include <tuple>
 
 #include "app/ContentSetup.h"
 #include "app/DeviceInput.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/StateHash.h"
 #include "engine/input/Input.h"
+#include "engine/input/Pointers.h"
 #include "engine/input/TimelineParser.h"
 #include "engine/input/TimelineSource.h"
 #include "engine/platform/GameLoop.h"
@@ -30,8 +32,10 @@ std::optional<std::string> SetUp(engine::Engine& engine, const CommandLine& opti
     if (options.inputFile) {
         engine::TimelineParse timeline = engine::LoadTimeline(*options.inputFile);
         if (!timeline.error.empty()) return timeline.error;
+        engine.Service<engine::Pointers>().PlayTouches(timeline.steps);
         engine.Service<engine::Input>().AddSource<engine::TimelineSource>(std::move(timeline.steps));
     }
+    engine.Service<engine::Pointers>().forceTouch = options.touch;
     if (options.traceFile) {
         if (auto error = engine.Service<HeroTrace>().Open(*options.traceFile)) return error;
     }
@@ -64,6 +68,7 @@ int RunWindowed(const CommandLine& options) {
     engine::GameLoopOptions loopOptions;
     loopOptions.frames = options.frames;
     loopOptions.screenshotPath = options.screenshot.value_or("");
+    if (options.window) std::tie(loopOptions.window.width, loopOptions.window.height) = *options.window;
     std::string error;
     auto loop = engine::GameLoop::Open(engine, loopOptions, error);
     if (!loop) return Fail(error, 1);

@@ -19,6 +19,10 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(paths.dataDir, "/tmp/k");
     EXPECT_EQ(ParseCommandLine({"--scene", "Practice"}).options.scene, "Practice");
     EXPECT_FALSE(ParseCommandLine({}).options.scene.has_value());
+    const CommandLine touch = ParseCommandLine({"--touch", "--window", "1560x720"}).options;
+    EXPECT_TRUE(touch.touch);
+    EXPECT_EQ(touch.window, std::make_pair(1560, 720));
+    EXPECT_FALSE(ParseCommandLine({}).options.touch);
 }
 
 TEST(CommandLine, BadArgumentsGiveOneClearLine) {
@@ -39,6 +43,12 @@ TEST(CommandLine, BadArgumentsGiveOneClearLine) {
         {{"--scene"}, "--scene needs a value"},
         {{"--scene", ""}, "--scene needs a scene name"},
         {{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window; drop --headless"},
+        {{"--window"}, "--window needs a value"},
+        {{"--window", "1280"}, "--window needs WIDTHxHEIGHT in pixels, each 64 to 16384, not '1280'"},
+        {{"--window", "1280x0"}, "--window needs WIDTHxHEIGHT in pixels, each 64 to 16384, not '1280x0'"},
+        {{"--window", "99999x720"}, "--window needs WIDTHxHEIGHT in pixels, each 64 to 16384, not '99999x720'"},
+        {{"--window", "x720"}, "--window needs WIDTHxHEIGHT in pixels, each 64 to 16384, not 'x720'"},
+        {{"--headless", "--window", "800x600"}, "--window needs a window; drop --headless"},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error);
 }

@@ -2,31 +2,16 @@
 // level and, in the middle of it, the hero in his dark clothes standing out from the ground.
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "RunGame.h"
 #include "engine/render/Image.h"
 
 namespace {
-
-// Exit code of the game run with `arguments`, or -1 if it could not be started.
-int RunGame(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), KUROKUMO_GAME);
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    if (posix_spawn(&child, KUROKUMO_GAME, nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
 
 // Share of the pixels in the box (fractions of the frame) darker than the hero's clothing limit.
 double DarkShare(const engine::Image& image, double left, double top, double right, double bottom) {
@@ -47,7 +32,7 @@ double DarkShare(const engine::Image& image, double left, double top, double rig
 TEST(PracticeScreenshot, ShowsTheLevelWithTheHeroInTheMiddle) {
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "kurokumo-practice-test.png";
     std::filesystem::remove(shot);
-    ASSERT_EQ(RunGame({"--scene", "Practice", "--frames", "30", "--screenshot", shot.string()}), 0);
+    ASSERT_EQ(visual::RunGame({"--scene", "Practice", "--frames", "30", "--screenshot", shot.string()}), 0);
 
     std::string error;
     const auto image = engine::Image::Load(shot.string(), error);

@@ -33,4 +33,6 @@ std::optional<FieldFault> ComponentType::Check(const Component& component) const
     return std::nullopt;
 }
 
+bool ComponentType::Offers(std::string_view call) const { return sample_->HasCall(call); }
+
 }  // namespace engine

@@ -35,6 +35,8 @@ public:
     const std::string& name() const { return name_; }
     Component& AddTo(GameObject& object) const { return add_(object); }
     bool Satisfies(bool (*accepts)(const Component&)) const { return accepts(*sample_); }
+    // Whether the class registers a call of this name (calls are registered when it is built).
+    bool Offers(std::string_view call) const;
 
     void AddField(std::string name, std::unique_ptr<FieldBinder> binder);
     const FieldBinder* FindField(std::string_view name) const;

@@ -252,6 +252,11 @@ void DocumentParser::ResolveReferences(const RootIndex& roots, ObjectNode& node,
                     const std::string wanted = resources_.registry().NameOf(request.component);
                     fail("'" + request.path + "' has no " + (wanted.empty() ? "matching" : wanted) + " component");
                 }
+                const std::string& call = request.call;
+                if (!call.empty() && std::none_of(target->components.begin(), target->components.end(),
+                                                  [&](const ComponentNode& c) { return c.type->Offers(call); })) {
+                    fail("'" + request.path + "' has no method '" + call + "'");
+                }
                 reference.target = target;
                 reference.resolved = true;
             }

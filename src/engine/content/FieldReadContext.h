@@ -21,6 +21,7 @@ struct ReferenceRequest {
     // Null when any object will do; otherwise the object needs a component it accepts.
     bool (*accepts)(const Component&) = nullptr;
     std::type_index component = typeid(void);  // names the wanted component in errors
+    std::string call{};  // when set, a component of the object must offer a call of this name
 };
 
 class FieldReadContext {

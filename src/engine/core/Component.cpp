@@ -60,6 +60,8 @@ void Component::CallByName(std::string_view name) {
     if (found != calls_.end()) found->second();
 }
 
+bool Component::HasCall(std::string_view name) const { return calls_.contains(std::string(name)); }
+
 void Component::RegisterCall(std::string name, std::function<void()> method) {
     calls_[std::move(name)] = std::move(method);
 }

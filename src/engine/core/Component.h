@@ -57,6 +57,7 @@ public:
     void CancelInvoke(std::string_view name);
     bool IsInvoking(std::string_view name) const;
     void CallByName(std::string_view name);
+    bool HasCall(std::string_view name) const;
 
     // Named messages; false when this component has no handler for it.
     bool ReceiveMessage(std::string_view name, const MessageArg& arg);

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/InputNames.h"
+#include "engine/input/StickShaping.h"
 
 namespace engine {
 namespace {
@@ -40,14 +41,6 @@ const ButtonBinding kButtonMap[] = {
 };
 
 float Normalised(Sint16 raw) { return std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f); }
-
-// Per axis, so that pushing a stick sideways leaves no forward residue; rescaled so that leaving
-// the dead zone starts from 0 rather than jumping.
-float ApplyDeadZone(float value, float deadZone) {
-    const float magnitude = std::fabs(value);
-    if (magnitude <= deadZone) return 0.0f;
-    return std::copysign((std::min(magnitude, 1.0f) - deadZone) / (1.0f - deadZone), value);
-}
 
 Stick ReadStick(const std::array<float, SDL_CONTROLLER_AXIS_MAX>& axes, SDL_GameControllerAxis x,
                 SDL_GameControllerAxis downY, float deadZone) {
@@ -134,15 +127,7 @@ void GamepadSource::Remove(std::int32_t instance) {
 
 void GamepadSource::UpdateMove(Pad& pad) const {
     pad.move = ReadStick(pad.axes, SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY, stickDeadZone);
-    // Two thresholds, so a stick resting near one cannot chatter into false double taps.
-    const auto follow = [&](KeyCode key, float deflection) {
-        if (deflection > stickKeyPress) pad.live.Press(key);
-        if (deflection < stickKeyRelease) pad.live.Release(key);
-    };
-    follow(KeyCode::W, pad.move.y);
-    follow(KeyCode::S, -pad.move.y);
-    follow(KeyCode::D, pad.move.x);
-    follow(KeyCode::A, -pad.move.x);
+    FollowStickKeys(pad.live, {pad.move.x, pad.move.y}, stickKeyPress, stickKeyRelease);
 }
 
 InputFrame GamepadSource::TakeFrame(float frameSeconds) {

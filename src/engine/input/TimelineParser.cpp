@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/input/InputNames.h"
+#include "engine/input/TouchEntries.h"
 
 namespace engine {
 namespace {
@@ -61,6 +62,7 @@ private:
         if (field == "keys") return ReadControls(value, "key", KeyControl);
         if (field == "buttons") return ReadControls(value, "button", ButtonControl);
         if (field == "pointer") return ReadChange(PrimaryPointer{}, value, "\"pointer\"");
+        if (field == "touches") return ReadTouches(value, step_.touches);
         return "unknown field " + Quoted(field);
     }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/input/Control.h"
+#include "engine/input/PointerEvent.h"
 
 namespace engine {
 
@@ -19,6 +20,7 @@ struct TimelineStep {
     std::int64_t frame = 1;  // the timeline's own frame count, from 1
     std::vector<std::pair<std::string, float>> axes;  // held from this frame until set again
     std::vector<Change> changes;
+    std::vector<PointerEvent> touches;  // fingers, in file order
 };
 
 }  // namespace engine

@@ -134,6 +134,7 @@ RenderFrame RenderSystem::GatherFrame() {
     frame.settings = settings_;
     if (const Camera* camera = Camera::Main(engine_.scene())) GatherScene(frame, *camera);
     frame.overlay = overlay_;
+    for (OverlayPass* pass : overlayPasses_) pass->AppendOverlay(frame.overlay, width_, height_);
     return frame;
 }
 

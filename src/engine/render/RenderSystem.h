@@ -11,6 +11,7 @@
 
 #include "engine/core/EngineService.h"
 #include "engine/render/Font.h"
+#include "engine/render/OverlayPass.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
@@ -36,6 +37,8 @@ public:
     // Screen pixels, y down from the top left; for this frame only.
     void DrawText(std::string_view text, Vec2 topLeft, float pixelHeight, Color color = kWhite);
     void DrawRect(Vec2 min, Vec2 max, Color color, std::shared_ptr<const Image> texture = nullptr);
+    // Drawn after DrawText and DrawRect, in the order added; a pass lives as long as the engine.
+    void AddOverlayPass(OverlayPass& pass) { overlayPasses_.push_back(&pass); }
     // The default font, loaded on first use; none if it cannot be read (said once in the log).
     const Font* font();
 
@@ -52,7 +55,8 @@ private:
     int height_ = 720;  // pixels
     RenderSettings settings_;
     std::vector<OverlayQuad> overlay_;
-    std::vector<std::shared_ptr<const Image>> overlayImages_;  // kept alive for the frame
+    std::vector<std::shared_ptr<const Image>> overlayImages_;
+    std::vector<OverlayPass*> overlayPasses_;  // kept alive for the frame
     std::optional<Font> font_;
     bool fontFailed_ = false;
     std::unordered_map<std::uint64_t, std::uint64_t> reportedMeshes_;  // mesh id → broken version
