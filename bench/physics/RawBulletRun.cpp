@@ -69,6 +69,12 @@ public:
         ++step_;
     }
 
+    EnemyCost enemyCost() const override {
+        EnemyCost cost{static_cast<std::uint64_t>(step_) * enemies_.size(), 0};
+        for (const Enemy& enemy : enemies_) cost.sweeps += enemy.character.sweepCount();
+        return cost;
+    }
+
     std::vector<Vec3> MovingPositions() const override {
         std::vector<Vec3> positions;
         for (const btCollisionObject* object : movers_) positions.push_back(FromBt(object->getWorldTransform().getOrigin()));

@@ -38,51 +38,72 @@ void CharacterController::Move(const Vec3& motion) {
         return;
     }
     world()->SyncController(*this);
-    const Vec3 start = origin + body.rotation() * (center * body.lossyScale());
-    const bool walking = glm::length(Vec3(motion.x, 0.0f, motion.z)) > 1e-6f && motion.y <= 0.0f;
-    Outcome outcome = Attempt(start, motion, walking ? stepOffset : 0.0f);
-    // Rising is only right when what it came down on is within step height of its feet.
-    const float feet = start.y - shape().Scaled(body.lossyScale()).height * 0.5f;
-    const bool tooTall = !outcome.landed || outcome.landedAt - feet > stepOffset;
-    if (walking && !outcome.grounded && outcome.position.y > start.y + 1e-4f && tooTall) {
-        outcome = Attempt(start, motion, 0.0f);
-    }
+    const Vec3 scale = body.lossyScale();
+    const Vec3 start = origin + body.rotation() * (center * scale);
+    const float feet = start.y - shape().Scaled(scale).height * 0.5f;
+    const Outcome outcome = Travel(start, motion, feet);
     grounded_ = outcome.grounded;
     body.SetPosition(origin + (outcome.position - start));
     velocity_ = dt > 0.0f ? (outcome.position - start) / dt : Vec3(0.0f);
     world()->SyncController(*this);
 }
 
-CharacterController::Outcome CharacterController::Attempt(const Vec3& start, const Vec3& motion, float climb) const {
-    Outcome outcome;
-    // Rise by the step height first, walk, then come down again: small steps are climbed.
-    const float rise = climb > 0.0f ? Reach(start, kUp, climb, nullptr) : 0.0f;
-    Vec3 position = Slide(start + kUp * rise, Vec3(motion.x, 0.0f, motion.z), true);
-    if (motion.y > 0.0f) position = Slide(position, kUp * motion.y, false);
-    const float fall = rise + std::max(-motion.y, 0.0f);
-    if (fall > 0.0f) {
-        RaycastHit ground;
-        const float dropped = Reach(position, -kUp, fall, &ground);
-        position -= kUp * dropped;
-        outcome.landed = ground.collider != nullptr;
-        outcome.landedAt = ground.point.y;
-        outcome.grounded = outcome.landed && ground.normal.y >= std::cos(slopeLimit * kDegreesToRadians);
+CharacterController::Outcome CharacterController::Travel(const Vec3& start, const Vec3& motion, float feet) const {
+    const Vec3 level(motion.x, 0.0f, motion.z);
+    const bool walking = glm::length(level) > 1e-6f && motion.y <= 0.0f;
+    const float fall = std::max(-motion.y, 0.0f);
+    // Walk level first: most moves meet nothing or a wall, and a climb is only worth its sweeps
+    // against something low enough to step onto.
+    std::optional<float> stepTop;
+    if (walking && stepOffset > 0.0f) stepTop = feet + stepOffset + skinWidth;
+    Slid walked = Slide(start, level, true, stepTop);
+    if (walked.metStep) {
+        if (std::optional<Outcome> climbed = Climb(start, level, fall, feet)) return *climbed;
+        walked = Slide(start, level, true);
     }
-    outcome.position = position;
+    Vec3 position = walked.position;
+    if (motion.y > 0.0f) position = Slide(position, kUp * motion.y, false).position;
+    if (!walking && fall <= 0.0f) return Outcome{position};
+    return Land(position, fall);
+}
+
+std::optional<CharacterController::Outcome> CharacterController::Climb(const Vec3& start, const Vec3& level,
+                                                                       float fall, float feet) const {
+    const float rise = Reach(start, kUp, stepOffset, nullptr);
+    const Vec3 walked = Slide(start + kUp * rise, level, true).position;
+    const Outcome outcome = rise + fall > 0.0f ? Land(walked, rise + fall) : Outcome{walked};
+    // Rising is only right when what it came down on is within step height of its feet.
+    const bool tooTall = !outcome.landed || outcome.landedAt - feet > stepOffset;
+    if (!outcome.grounded && outcome.position.y > start.y + 1e-4f && tooTall) return std::nullopt;
     return outcome;
 }
 
-Vec3 CharacterController::Slide(Vec3 position, Vec3 motion, bool keepLevel) const {
+CharacterController::Outcome CharacterController::Land(const Vec3& position, float fall) const {
+    // Probe from a skin width up, so ground that it touches or has sunk into a little is still met
+    // rather than passed over as a start overlap.
+    const Vec3 from = position + kUp * skinWidth;
+    RaycastHit ground;
+    Outcome outcome;
+    outcome.position = from - kUp * Reach(from, -kUp, fall + skinWidth, &ground);
+    outcome.landed = ground.collider != nullptr;
+    outcome.landedAt = ground.point.y;
+    outcome.grounded = outcome.landed && ground.normal.y >= std::cos(slopeLimit * kDegreesToRadians);
+    return outcome;
+}
+
+CharacterController::Slid CharacterController::Slide(Vec3 position, Vec3 motion, bool keepLevel,
+                                                     std::optional<float> stepTop) const {
     const float walkable = std::cos(slopeLimit * kDegreesToRadians);
     for (int i = 0; i < kSlideIterations; ++i) {
         const float length = glm::length(motion);
         if (length < 1e-6f) break;
         const Vec3 direction = motion / length;
         RaycastHit hit;
-        if (!world()->SweepController(*this, position, direction, length + skinWidth, hit)) {
+        if (!Sweep(position, direction, length + skinWidth, hit)) {
             position += motion;
             break;
         }
+        if (stepTop && hit.point.y <= *stepTop) return {position, true};
         const float travel = std::clamp(hit.distance - skinWidth, 0.0f, length);
         position += direction * travel;
         const Vec3 rest = direction * (length - travel);
@@ -91,14 +112,19 @@ Vec3 CharacterController::Slide(Vec3 position, Vec3 motion, bool keepLevel) cons
         if (keepLevel && normal.y < walkable) normal = NormalizedOrZero(Vec3(normal.x, 0.0f, normal.z));
         motion = rest - normal * glm::dot(rest, normal);
     }
-    return position;
+    return {position, false};
 }
 
 float CharacterController::Reach(const Vec3& position, const Vec3& direction, float distance, RaycastHit* hit) const {
     RaycastHit found;
-    if (!world()->SweepController(*this, position, direction, distance + skinWidth, found)) return distance;
+    if (!Sweep(position, direction, distance + skinWidth, found)) return distance;
     if (hit) *hit = found;
     return std::clamp(found.distance - skinWidth, 0.0f, distance);
+}
+
+bool CharacterController::Sweep(const Vec3& from, const Vec3& direction, float distance, RaycastHit& hit) const {
+    ++sweeps_;
+    return world()->SweepController(*this, from, direction, distance, hit);
 }
 
 }  // namespace engine

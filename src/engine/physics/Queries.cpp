@@ -28,27 +28,30 @@ struct OverlapProbe : btCollisionWorld::ContactResultCallback {
     }
 };
 
-// Answers, once per body and query, whether the body overlaps the query's start shape.
+// Bullet reports a shape that starts within a millimetre of what it hits at distance zero, so only
+// hits this close to the start can be start overlaps: the pair test runs for those alone.
+constexpr float kStartContact = 2e-3f;  // m
+
+// Whether a body a query hits overlaps the query's start shape. Bullet reports each convex body
+// once per query, so there is nothing to remember between answers.
 class StartOverlap {
 public:
-    StartOverlap(btCollisionWorld& world, btCollisionShape& shape, const btTransform& start) : world_(world) {
+    StartOverlap(btCollisionWorld& world, btCollisionShape& shape, const btTransform& start, float distance)
+        : world_(world), nearFraction_(kStartContact / distance) {
         probe_.setCollisionShape(&shape);
         probe_.setWorldTransform(start);
     }
-    bool Test(const btCollisionObject* object) {
-        for (const auto& [known, overlaps] : seen_) {
-            if (known == object) return overlaps;
-        }
+    bool Test(const btCollisionObject* object, btScalar fraction) {
+        if (fraction > nearFraction_) return false;
         OverlapProbe probe;
         world_.contactPairTest(&probe_, const_cast<btCollisionObject*>(object), probe);
-        seen_.emplace_back(object, probe.overlaps);
         return probe.overlaps;
     }
 
 private:
     btCollisionWorld& world_;
     btCollisionObject probe_;
-    std::vector<std::pair<const btCollisionObject*, bool>> seen_;
+    btScalar nearFraction_;
 };
 
 void Fill(RaycastHit& hit, const btCollisionObject* object, const btVector3& point, const btVector3& normal,
@@ -74,7 +77,7 @@ public:
 protected:
     // Whether a hit at `fraction` on `object` becomes the nearest one.
     bool Nearer(const btCollisionObject* object, btScalar fraction) {
-        return fraction < this->m_closestHitFraction && !(start_ && start_->Test(object));
+        return fraction < this->m_closestHitFraction && !(start_ && start_->Test(object, fraction));
     }
 
 private:
@@ -142,7 +145,7 @@ bool QueryFilter::Accepts(const btCollisionObject* object) const {
 bool CastRay(btCollisionWorld& world, const Vec3& origin, const Vec3& direction, float distance,
              const QueryFilter& filter, RaycastHit& hit) {
     btSphereShape point(kPointProbeRadius);
-    StartOverlap start(world, point, btTransform(btQuaternion::getIdentity(), ToBullet(origin)));
+    StartOverlap start(world, point, btTransform(btQuaternion::getIdentity(), ToBullet(origin)), distance);
     RayCallback callback(filter, &start);
     // Bullet's default ray test against convex shapes loses hits on very large boxes (level floors).
     callback.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
@@ -157,7 +160,7 @@ bool CastRay(btCollisionWorld& world, const Vec3& origin, const Vec3& direction,
 
 bool CastConvex(btCollisionWorld& world, const btConvexShape& shape, const btTransform& start,
                 const Vec3& direction, float distance, const QueryFilter& filter, RaycastHit& hit) {
-    StartOverlap overlap(world, const_cast<btConvexShape&>(shape), start);
+    StartOverlap overlap(world, const_cast<btConvexShape&>(shape), start, distance);
     SweepCallback callback(filter, &overlap);
     btTransform end = start;
     end.setOrigin(start.getOrigin() + ToBullet(direction * distance));
