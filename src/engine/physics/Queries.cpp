@@ -1,6 +1,7 @@
 #include "engine/physics/Queries.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -9,6 +10,7 @@
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/physics/RoundShape.h"
 
 namespace engine {
 
@@ -32,17 +34,27 @@ struct OverlapProbe : btCollisionWorld::ContactResultCallback {
 // hits this close to the start can be start overlaps: the pair test runs for those alone.
 constexpr float kStartContact = 2e-3f;  // m
 
-// Whether a body a query hits overlaps the query's start shape. Bullet reports each convex body
-// once per query, so there is nothing to remember between answers.
+// Whether a body overlaps a query's start shape. Between spheres and capsules that is a closed
+// form, answered up front so Bullet never sweeps out of a body it starts in (a query from inside
+// the caller's own capsule); other pairs are tested for hits at the start only.
 class StartOverlap {
 public:
     StartOverlap(btCollisionWorld& world, btCollisionShape& shape, const btTransform& start, float distance)
-        : world_(world), nearFraction_(kStartContact / distance) {
+        : world_(world), round_(RoundShape::Of(shape, start)), nearFraction_(kStartContact / distance) {
         probe_.setCollisionShape(&shape);
         probe_.setWorldTransform(start);
     }
+    // Known before the narrow phase; none when only a pair test can tell.
+    std::optional<bool> Known(const btCollisionObject& object) const {
+        if (!round_) return std::nullopt;
+        const std::optional<RoundShape> other = RoundShape::Of(*object.getCollisionShape(), object.getWorldTransform());
+        if (!other) return std::nullopt;
+        return Gap(*round_, *other) <= kOverlapTolerance;
+    }
+    // Whether a hit at `fraction` of the way is one on a body overlapping the start.
     bool Test(const btCollisionObject* object, btScalar fraction) {
         if (fraction > nearFraction_) return false;
+        if (const std::optional<bool> known = Known(*object)) return *known;
         OverlapProbe probe;
         world_.contactPairTest(&probe_, const_cast<btCollisionObject*>(object), probe);
         return probe.overlaps;
@@ -51,6 +63,7 @@ public:
 private:
     btCollisionWorld& world_;
     btCollisionObject probe_;
+    std::optional<RoundShape> round_;
     btScalar nearFraction_;
 };
 
@@ -65,13 +78,39 @@ void Fill(RaycastHit& hit, const btCollisionObject* object, const btVector3& poi
     hit.rigidbody = body->rigidbody;
 }
 
+// The tight box around everything a sweep passes through. The broadphase keeps padded boxes, so
+// it offers bodies the sweep cannot reach (the floor under a level walk, neighbours beside it);
+// those whose own box stays clear of this one are passed over before Bullet's narrow phase.
+class SweptBox {
+public:
+    SweptBox(const btConvexShape& shape, const btTransform& start, const btVector3& motion) {
+        shape.getAabb(start, min_, max_);
+        min_.setMin(min_ + motion);
+        max_.setMax(max_ + motion);
+        const btVector3 slack(kStartContact, kStartContact, kStartContact);
+        min_ -= slack;
+        max_ += slack;
+    }
+    bool Reaches(const btCollisionObject& object) const {
+        btVector3 min, max;
+        object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+        return TestAabbAgainstAabb2(min_, max_, min, max);
+    }
+
+private:
+    btVector3 min_, max_;
+};
+
 // A Bullet result callback that sees only what the filter accepts and skips start overlaps.
 template <class Base>
 class FilteredCallback : public Base {
 public:
-    FilteredCallback(const QueryFilter& filter, StartOverlap* start) : filter_(filter), start_(start) {}
+    FilteredCallback(const QueryFilter& filter, StartOverlap* start, const SweptBox* swept = nullptr)
+        : filter_(filter), start_(start), swept_(swept) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter_.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!filter_.Accepts(object) || (swept_ && !swept_->Reaches(*object))) return false;
+        return !(start_ && start_->Known(*object).value_or(false));
     }
 
 protected:
@@ -83,6 +122,7 @@ protected:
 private:
     const QueryFilter& filter_;
     StartOverlap* start_;
+    const SweptBox* swept_;
 };
 
 class RayCallback : public FilteredCallback<btCollisionWorld::RayResultCallback> {
@@ -161,9 +201,11 @@ bool CastRay(btCollisionWorld& world, const Vec3& origin, const Vec3& direction,
 bool CastConvex(btCollisionWorld& world, const btConvexShape& shape, const btTransform& start,
                 const Vec3& direction, float distance, const QueryFilter& filter, RaycastHit& hit) {
     StartOverlap overlap(world, const_cast<btConvexShape&>(shape), start, distance);
-    SweepCallback callback(filter, &overlap);
+    const btVector3 motion = ToBullet(direction * distance);
+    const SweptBox swept(shape, start, motion);
+    SweepCallback callback(filter, &overlap, &swept);
     btTransform end = start;
-    end.setOrigin(start.getOrigin() + ToBullet(direction * distance));
+    end.setOrigin(start.getOrigin() + motion);
     world.convexSweepTest(&shape, start, end, callback, 0.0f);
     if (!callback.hitObject) return false;
     Fill(hit, callback.hitObject, callback.point, callback.normal, callback.m_closestHitFraction * distance);
