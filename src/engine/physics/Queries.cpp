@@ -45,16 +45,16 @@ public:
         probe_.setWorldTransform(start);
     }
     // Known before the narrow phase; none when only a pair test can tell.
-    std::optional<bool> Known(const btCollisionObject& object) const {
-        if (!round_) return std::nullopt;
-        const std::optional<RoundShape> other = RoundShape::Of(*object.getCollisionShape(), object.getWorldTransform());
-        if (!other) return std::nullopt;
+    std::optional<bool> Known(const std::optional<RoundShape>& other) const {
+        if (!round_ || !other) return std::nullopt;
         return Gap(*round_, *other) <= kOverlapTolerance;
     }
     // Whether a hit at `fraction` of the way is one on a body overlapping the start.
     bool Test(const btCollisionObject* object, btScalar fraction) {
         if (fraction > nearFraction_) return false;
-        if (const std::optional<bool> known = Known(*object)) return *known;
+        if (const std::optional<bool> known = Known(RoundShape::Of(*object->getCollisionShape(), object->getWorldTransform()))) {
+            return *known;
+        }
         OverlapProbe probe;
         world_.contactPairTest(&probe_, const_cast<btCollisionObject*>(object), probe);
         return probe.overlaps;
@@ -78,12 +78,14 @@ void Fill(RaycastHit& hit, const btCollisionObject* object, const btVector3& poi
     hit.rigidbody = body->rigidbody;
 }
 
-// The tight box around everything a sweep passes through. The broadphase keeps padded boxes, so
-// it offers bodies the sweep cannot reach (the floor under a level walk, neighbours beside it);
-// those whose own box stays clear of this one are passed over before Bullet's narrow phase.
-class SweptBox {
+// What a sweep can reach. The broadphase keeps padded boxes, so it offers bodies the sweep passes
+// clear of (the floor under a level walk, neighbours beside it); the tight box around the path,
+// and for a sphere or capsule against another the exact gap along it, pass those over before
+// Bullet's narrow phase runs.
+class SweptReach {
 public:
-    SweptBox(const btConvexShape& shape, const btTransform& start, const btVector3& motion) {
+    SweptReach(const btConvexShape& shape, const btTransform& start, const btVector3& motion)
+        : round_(RoundShape::Of(shape, start)), motion_(motion) {
         shape.getAabb(start, min_, max_);
         min_.setMin(min_ + motion);
         max_.setMax(max_ + motion);
@@ -91,26 +93,31 @@ public:
         min_ -= slack;
         max_ += slack;
     }
-    bool Reaches(const btCollisionObject& object) const {
+    bool Reaches(const btCollisionObject& object, const std::optional<RoundShape>& round) const {
         btVector3 min, max;
         object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
-        return TestAabbAgainstAabb2(min_, max_, min, max);
+        if (!TestAabbAgainstAabb2(min_, max_, min, max)) return false;
+        return !round_ || !round || SweptGap(*round_, motion_, *round) <= kStartContact;
     }
 
 private:
     btVector3 min_, max_;
+    std::optional<RoundShape> round_;
+    btVector3 motion_;
 };
 
 // A Bullet result callback that sees only what the filter accepts and skips start overlaps.
 template <class Base>
 class FilteredCallback : public Base {
 public:
-    FilteredCallback(const QueryFilter& filter, StartOverlap* start, const SweptBox* swept = nullptr)
+    FilteredCallback(const QueryFilter& filter, StartOverlap* start, const SweptReach* swept = nullptr)
         : filter_(filter), start_(start), swept_(swept) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (!filter_.Accepts(object) || (swept_ && !swept_->Reaches(*object))) return false;
-        return !(start_ && start_->Known(*object).value_or(false));
+        if (!filter_.Accepts(object)) return false;
+        const std::optional<RoundShape> round = RoundShape::Of(*object->getCollisionShape(), object->getWorldTransform());
+        if (swept_ && !swept_->Reaches(*object, round)) return false;
+        return !(start_ && start_->Known(round).value_or(false));
     }
 
 protected:
@@ -122,7 +129,7 @@ protected:
 private:
     const QueryFilter& filter_;
     StartOverlap* start_;
-    const SweptBox* swept_;
+    const SweptReach* swept_;
 };
 
 class RayCallback : public FilteredCallback<btCollisionWorld::RayResultCallback> {
@@ -202,7 +209,7 @@ bool CastConvex(btCollisionWorld& world, const btConvexShape& shape, const btTra
                 const Vec3& direction, float distance, const QueryFilter& filter, RaycastHit& hit) {
     StartOverlap overlap(world, const_cast<btConvexShape&>(shape), start, distance);
     const btVector3 motion = ToBullet(direction * distance);
-    const SweptBox swept(shape, start, motion);
+    const SweptReach swept(shape, start, motion);
     SweepCallback callback(filter, &overlap, &swept);
     btTransform end = start;
     end.setOrigin(start.getOrigin() + motion);

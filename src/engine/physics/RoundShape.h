@@ -19,5 +19,7 @@ struct RoundShape {
 
 // The gap between the two surfaces; negative when they overlap.
 btScalar Gap(const RoundShape& first, const RoundShape& second);
+// The smallest gap between `other` and `moving` anywhere along its straight `motion` (m).
+btScalar SweptGap(const RoundShape& moving, const btVector3& motion, const RoundShape& other);
 
 }  // namespace engine
