@@ -1,19 +1,16 @@
 #pragma once
-// An upright kinematic capsule moved by its own sweeps, by plain Bullet calls, the way our
-// controller moves: walk level and slide along what it hits, climb (rise by the step height, walk,
-// come down) only against something low enough, and know whether it stands on walkable ground.
+// An upright kinematic capsule moved the way our controller moves (engine/physics/CharacterMotion),
+// but with its sweeps made by plain Bullet calls.
 #include <btBulletCollisionCommon.h>
 
 #include <cstdint>
-#include <optional>
 
 #include "engine/core/Math.h"
+#include "engine/physics/CharacterMotion.h"
 
 namespace bench {
 
-struct RawHit;
-
-class RawCharacter {
+class RawCharacter : private engine::CapsuleSweeper {
 public:
     RawCharacter(btCollisionWorld& world, btCollisionObject& object, const btConvexShape& shape, float height);
 
@@ -22,28 +19,11 @@ public:
     engine::Vec3 position() const;
     std::uint64_t sweepCount() const { return sweeps_; }
 
-    float slopeLimit = 45.0f; // degrees, steepest ground that counts as floor
-    float stepOffset = 0.3f;  // m, highest step climbed without help
-    float skinWidth = 0.02f;  // m, gap kept to whatever it touches
+    engine::CharacterSettings settings;
 
 private:
-    struct Outcome {
-        engine::Vec3 position{0.0f};
-        bool grounded = false;
-        float landedAt = 0.0f;  // m, height of the point it came down on (if any)
-        bool landed = false;
-    };
-    struct Slid {
-        engine::Vec3 position{0.0f};
-        bool metStep = false;
-    };
-    Outcome Travel(const engine::Vec3& start, const engine::Vec3& motion, float feet) const;
-    std::optional<Outcome> Climb(const engine::Vec3& start, const engine::Vec3& level, float fall, float feet) const;
-    Outcome Land(const engine::Vec3& position, float fall) const;
-    Slid Slide(engine::Vec3 position, engine::Vec3 motion, bool keepLevel,
-               std::optional<float> stepTop = std::nullopt) const;
-    float Reach(const engine::Vec3& position, const engine::Vec3& direction, float distance, RawHit* hit) const;
-    bool Sweep(const engine::Vec3& from, const engine::Vec3& direction, float distance, RawHit& hit) const;
+    bool Sweep(const engine::Vec3& from, const engine::Vec3& direction, float distance,
+               engine::SweepContact& contact) const override;
     void Place(const engine::Vec3& position);
 
     btCollisionWorld* world_;
