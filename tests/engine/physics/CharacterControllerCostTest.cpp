@@ -52,6 +52,8 @@ struct SunkCase {
     float sunk;  // m below the floor's top
 };
 
+std::ostream& operator<<(std::ostream& out, const SunkCase& c) { return out << c.name; }
+
 class StandingTest : public ControllerCostTest, public ::testing::WithParamInterface<SunkCase> {};
 
 TEST_P(StandingTest, StandsOnAFloorItStartsOnOrSlightlyIn) {
@@ -75,6 +77,8 @@ struct BeamCase {
     float headroom;  // m between the top of its head and the underside of the beam
     bool passes;
 };
+
+std::ostream& operator<<(std::ostream& out, const BeamCase& c) { return out << c.name; }
 
 class BeamTest : public ControllerCostTest, public ::testing::WithParamInterface<BeamCase> {};
 
@@ -101,6 +105,8 @@ struct SlopeCase {
     float degrees;
     bool grounded;
 };
+
+std::ostream& operator<<(std::ostream& out, const SlopeCase& c) { return out << c.name; }
 
 class SlopeTest : public ControllerCostTest, public ::testing::WithParamInterface<SlopeCase> {};
 
