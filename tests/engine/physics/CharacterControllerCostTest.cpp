@@ -21,31 +21,41 @@ protected:
     }
 };
 
-TEST_F(ControllerCostTest, AMoveThatMeetsNothingIsOneSweepAndTheGroundProbe) {
+struct BudgetCase {
+    const char* name;
+    bool wall;     // a wall across its way, 2.5 m ahead along z
+    Vec3 velocity; // m/s, walking
+    std::uint64_t sweeps;
+};
+
+std::ostream& operator<<(std::ostream& out, const BudgetCase& c) { return out << c.name; }
+
+class BudgetTest : public ControllerCostTest, public ::testing::WithParamInterface<BudgetCase> {};
+
+TEST_P(BudgetTest, AWalkThatMeetsNoStepTriesNoClimb) {
+    const BudgetCase c = GetParam();
+    if (c.wall) Box("Wall", {0, 1, 3}, {20, 2, 1});
     CharacterController& ninja = Ninja({0, 0, 0});
-    Walk(ninja, {3, 0, 0}, 10);
+    Walk(ninja, c.velocity, 60);
     const Vec3 before = Feet(ninja);
     const std::uint64_t swept = ninja.sweepCount();
-    ninja.Move(Vec3(3, -2, 0) * kStep);
-    EXPECT_EQ(ninja.sweepCount() - swept, 2u);
-    EXPECT_NEAR(Feet(ninja).x - before.x, 3 * kStep, 1e-5f);
+    ninja.Move((c.velocity + Vec3(0, -2, 0)) * kStep);
+    EXPECT_EQ(ninja.sweepCount() - swept, c.sweeps);
+    // Along the floor (and the wall) at the full speed, not an inch up, down or into the wall.
+    EXPECT_NEAR(Feet(ninja).x - before.x, c.velocity.x * kStep, 1e-4f);
     EXPECT_NEAR(Feet(ninja).y, before.y, 1e-4f);
+    EXPECT_NEAR(Feet(ninja).z, before.z, 1e-4f);
     EXPECT_TRUE(ninja.isGrounded());
 }
 
-TEST_F(ControllerCostTest, SlidingAlongAWallTriesNoClimb) {
-    Box("Wall", {0, 1, 3}, {20, 2, 1});
-    CharacterController& ninja = Ninja({0, 0, 0});
-    Walk(ninja, {2, 0, 4}, 60);
-    const Vec3 before = Feet(ninja);
-    const std::uint64_t swept = ninja.sweepCount();
-    ninja.Move(Vec3(2, -2, 4) * kStep);
-    // The blocked sweep, the slide along the wall, the ground probe.
-    EXPECT_EQ(ninja.sweepCount() - swept, 3u);
-    EXPECT_NEAR(Feet(ninja).x - before.x, 2 * kStep, 1e-3f);
-    EXPECT_NEAR(Feet(ninja).z, before.z, 1e-3f);
-    EXPECT_TRUE(ninja.isGrounded());
-}
+INSTANTIATE_TEST_SUITE_P(
+    Walks, BudgetTest,
+    ::testing::Values(
+        // One sweep that meets nothing and the ground probe.
+        BudgetCase{"AcrossOpenFloor", false, {3, 0, 0}, 2},
+        // The blocked sweep, the slide along the wall, the ground probe.
+        BudgetCase{"SlidingAlongAWall", true, {2, 0, 4}, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct SunkCase {
     const char* name;
