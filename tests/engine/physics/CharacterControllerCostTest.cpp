@@ -57,6 +57,14 @@ INSTANTIATE_TEST_SUITE_P(
         BudgetCase{"SlidingAlongAWall", true, {2, 0, 4}, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ControllerCostTest, MeetsWhatWasPutInItsWayBeforeTheFirstStep) {
+    CharacterController& ninja = Ninja({0, 0, 0});
+    GameObject& wall = Box("Wall", {0, 1, 20}, {4, 2, 0.2f});
+    wall.transform().SetPosition({0, 1, 1});
+    ninja.Move({0, 0, 2});
+    EXPECT_LT(Feet(ninja).z, 0.9f - ninja.radius + 1e-3f);
+}
+
 struct SunkCase {
     const char* name;
     float sunk;  // m below the floor's top
