@@ -23,11 +23,13 @@ public:
         const float fall = std::max(-motion.y, 0.0f);
         // Walk level first: most moves meet nothing or a wall, and a climb is only worth its sweeps
         // against something low enough to step onto.
+        const float skin = settings_.skinWidth;
         std::optional<float> stepTop;
-        if (walking && settings_.stepOffset > 0.0f) stepTop = feet_ + settings_.stepOffset + settings_.skinWidth;
+        if (walking && settings_.stepOffset > 0.0f) stepTop = feet_ + settings_.stepOffset + skin;
         Slid walked = Slide(start, level, true, stepTop);
         if (walked.metStep) {
-            if (std::optional<Landing> climbed = Climb(start, level, fall)) return {climbed->position, climbed->grounded};
+            const std::optional<Landing> climbed = Climb(start, level, fall);
+            if (climbed) return {climbed->position, climbed->grounded};
             walked = Slide(start, level, true);
         }
         Vec3 position = walked.position;

@@ -52,9 +52,9 @@ public:
     // Whether a hit at `fraction` of the way is one on a body overlapping the start.
     bool Test(const btCollisionObject* object, btScalar fraction) {
         if (fraction > nearFraction_) return false;
-        if (const std::optional<bool> known = Known(RoundShape::Of(*object->getCollisionShape(), object->getWorldTransform()))) {
-            return *known;
-        }
+        const std::optional<RoundShape> round =
+            RoundShape::Of(*object->getCollisionShape(), object->getWorldTransform());
+        if (const std::optional<bool> known = Known(round)) return *known;
         OverlapProbe probe;
         world_.contactPairTest(&probe_, const_cast<btCollisionObject*>(object), probe);
         return probe.overlaps;
@@ -115,7 +115,8 @@ public:
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (!filter_.Accepts(object)) return false;
-        const std::optional<RoundShape> round = RoundShape::Of(*object->getCollisionShape(), object->getWorldTransform());
+        const std::optional<RoundShape> round =
+            RoundShape::Of(*object->getCollisionShape(), object->getWorldTransform());
         if (swept_ && !swept_->Reaches(*object, round)) return false;
         return !(start_ && start_->Known(round).value_or(false));
     }
