@@ -40,10 +40,8 @@ constexpr float kStartContact = 2e-3f;  // m
 class StartOverlap {
 public:
     StartOverlap(btCollisionWorld& world, btCollisionShape& shape, const btTransform& start, float distance)
-        : world_(world), round_(RoundShape::Of(shape, start)), nearFraction_(kStartContact / distance) {
-        probe_.setCollisionShape(&shape);
-        probe_.setWorldTransform(start);
-    }
+        : world_(world), shape_(shape), start_(start), round_(RoundShape::Of(shape, start)),
+          nearFraction_(kStartContact / distance) {}
     // Known before the narrow phase; none when only a pair test can tell.
     std::optional<bool> Known(const std::optional<RoundShape>& other) const {
         if (!round_ || !other) return std::nullopt;
@@ -55,14 +53,18 @@ public:
         const std::optional<RoundShape> round =
             RoundShape::Of(*object->getCollisionShape(), object->getWorldTransform());
         if (const std::optional<bool> known = Known(round)) return *known;
-        OverlapProbe probe;
-        world_.contactPairTest(&probe_, const_cast<btCollisionObject*>(object), probe);
-        return probe.overlaps;
+        btCollisionObject probe;
+        probe.setCollisionShape(&shape_);
+        probe.setWorldTransform(start_);
+        OverlapProbe result;
+        world_.contactPairTest(&probe, const_cast<btCollisionObject*>(object), result);
+        return result.overlaps;
     }
 
 private:
     btCollisionWorld& world_;
-    btCollisionObject probe_;
+    btCollisionShape& shape_;
+    btTransform start_;
     std::optional<RoundShape> round_;
     btScalar nearFraction_;
 };
