@@ -74,6 +74,12 @@ public:
         ++step_;
     }
 
+    EnemyCost enemyCost() const override {
+        EnemyCost cost{static_cast<std::uint64_t>(step_) * enemies_.size(), 0};
+        for (const Enemy& enemy : enemies_) cost.sweeps += enemy.controller->sweepCount();
+        return cost;
+    }
+
     std::vector<Vec3> MovingPositions() const override {
         std::vector<Vec3> positions;
         for (const engine::Transform* mover : movers_) positions.push_back(mover->position());

@@ -1,5 +1,6 @@
 // Physics step cost on the shared benchmark worlds, through our layer and through raw Bullet.
-// Each iteration is one step (load + physics); the counters give median and p95 in µs.
+// Each iteration is one step (load + physics); the counters give median and p95 in µs and the
+// shape sweeps an enemy's move costs on average.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -29,12 +30,18 @@ void StepWorld(benchmark::State& state, const std::string& file, const RunFactor
     for (int i = 0; i < kWarmUpSteps; ++i) run->Step();
     std::vector<double> micros;
     micros.reserve(kMeasuredSteps);
+    const EnemyCost before = run->enemyCost();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         run->Step();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count());
         micros.push_back(took.count() * 1e6);
+    }
+    const EnemyCost after = run->enemyCost();
+    if (after.moves > before.moves) {
+        state.counters["sweeps_per_move"] =
+            static_cast<double>(after.sweeps - before.sweeps) / static_cast<double>(after.moves - before.moves);
     }
     std::sort(micros.begin(), micros.end());
     state.counters["median_us"] = micros[micros.size() / 2];

@@ -40,7 +40,8 @@ private:
 };
 
 // The world of a benchmark file set up the way our physics layer sets up Bullet, then stepped by
-// the same load with no layer in between: the gap to the engine run is the layer's own cost.
+// the same load with no layer in between and Bullet's own sweeps: the gap to the engine run is the
+// layer's own cost, less what its queries save by passing over bodies a sweep cannot reach.
 class RawBulletRun : public BenchRun {
 public:
     explicit RawBulletRun(const BenchWorld& world)
@@ -67,6 +68,12 @@ public:
         }
         world_.stepSimulation(kStep, 0, kStep);
         ++step_;
+    }
+
+    EnemyCost enemyCost() const override {
+        EnemyCost cost{static_cast<std::uint64_t>(step_) * enemies_.size(), 0};
+        for (const Enemy& enemy : enemies_) cost.sweeps += enemy.character.sweepCount();
+        return cost;
     }
 
     std::vector<Vec3> MovingPositions() const override {

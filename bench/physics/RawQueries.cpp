@@ -1,8 +1,5 @@
 #include "RawQueries.h"
 
-#include <utility>
-#include <vector>
-
 namespace bench {
 
 namespace {
@@ -24,27 +21,28 @@ struct OverlapProbe : btCollisionWorld::ContactResultCallback {
     }
 };
 
-// Tests each candidate once per query against the start shape.
+// Only hits at the very start can be start overlaps (Bullet reports those at distance zero), and
+// each convex body is reported once per query.
+constexpr float kStartContact = 2e-3f;  // m
+
 class StartOverlap {
 public:
-    StartOverlap(btCollisionWorld& world, const btCollisionShape& shape, const btTransform& start) : world_(world) {
+    StartOverlap(btCollisionWorld& world, const btCollisionShape& shape, const btTransform& start, float distance)
+        : world_(world), nearFraction_(kStartContact / distance) {
         probe_.setCollisionShape(const_cast<btCollisionShape*>(&shape));
         probe_.setWorldTransform(start);
     }
-    bool Test(const btCollisionObject* object) {
-        for (const auto& [known, overlaps] : seen_) {
-            if (known == object) return overlaps;
-        }
+    bool Test(const btCollisionObject* object, btScalar fraction) {
+        if (fraction > nearFraction_) return false;
         OverlapProbe probe;
         world_.contactPairTest(&probe_, const_cast<btCollisionObject*>(object), probe);
-        seen_.emplace_back(object, probe.overlaps);
         return probe.overlaps;
     }
 
 private:
     btCollisionWorld& world_;
     btCollisionObject probe_;
-    std::vector<std::pair<const btCollisionObject*, bool>> seen_;
+    btScalar nearFraction_;
 };
 
 // The nearest hit on anything but `ignore` that does not overlap the start.
@@ -61,7 +59,7 @@ public:
 protected:
     btScalar Take(const btCollisionObject* object, btScalar fraction, const btVector3& hitPoint,
                   const btVector3& hitNormal, bool normalInWorldSpace) {
-        if (fraction >= this->m_closestHitFraction || start_.Test(object)) return this->m_closestHitFraction;
+        if (fraction >= this->m_closestHitFraction || start_.Test(object, fraction)) return this->m_closestHitFraction;
         this->m_closestHitFraction = fraction;
         hitObject = object;
         point = hitPoint;
@@ -106,7 +104,7 @@ bool Report(const Callback& callback, const btVector3& point, float distance, Ra
 
 bool RawCastRay(btCollisionWorld& world, const Vec3& origin, const Vec3& direction, float distance, RawHit& hit) {
     const btSphereShape point(kPointProbeRadius);
-    StartOverlap start(world, point, btTransform(btQuaternion::getIdentity(), ToBt(origin)));
+    StartOverlap start(world, point, btTransform(btQuaternion::getIdentity(), ToBt(origin)), distance);
     RayCallback callback(nullptr, start);
     const btVector3 from = ToBt(origin);
     const btVector3 to = ToBt(origin + direction * distance);
@@ -116,7 +114,7 @@ bool RawCastRay(btCollisionWorld& world, const Vec3& origin, const Vec3& directi
 
 bool RawCastConvex(btCollisionWorld& world, const btConvexShape& shape, const btTransform& start,
                    const Vec3& direction, float distance, const btCollisionObject* ignore, RawHit& hit) {
-    StartOverlap overlap(world, shape, start);
+    StartOverlap overlap(world, shape, start, distance);
     SweepCallback callback(ignore, overlap);
     btTransform end = start;
     end.setOrigin(start.getOrigin() + ToBt(direction * distance));

@@ -2,12 +2,14 @@
 // An upright capsule moved only by Move: it sweeps through the world, slides along what it hits,
 // climbs steps up to stepOffset and knows whether it ended on walkable ground. Dynamic bodies
 // bump into it; it is never pushed.
+#include <cstdint>
+
+#include "engine/physics/CharacterMotion.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/RaycastHit.h"
 
 namespace engine {
 
-class CharacterController : public Collider {
+class CharacterController : public Collider, private CapsuleSweeper {
 public:
     Vec3 center{0.0f};        // m, local
     float radius = 0.5f;      // m
@@ -24,21 +26,15 @@ public:
     bool isGrounded() const { return grounded_; }
     // m/s, the last Move over the time step it ran in.
     Vec3 velocity() const { return velocity_; }
+    // Shape sweeps its moves have cost so far, to hold the controller to its budget.
+    std::uint64_t sweepCount() const { return sweeps_; }
 
 private:
-    struct Outcome {
-        Vec3 position{0.0f};
-        bool grounded = false;
-        float landedAt = 0.0f;  // m, height of the point it came down on (if any)
-        bool landed = false;
-    };
-    // One try at the move from `start` (the capsule's centre), first rising by up to `climb`.
-    Outcome Attempt(const Vec3& start, const Vec3& motion, float climb) const;
-    Vec3 Slide(Vec3 position, Vec3 motion, bool keepLevel) const;
-    float Reach(const Vec3& position, const Vec3& direction, float distance, RaycastHit* hit) const;
+    bool Sweep(const Vec3& from, const Vec3& direction, float distance, SweepContact& contact) const override;
 
     bool grounded_ = false;
     Vec3 velocity_{0.0f};
+    mutable std::uint64_t sweeps_ = 0;
 };
 
 }  // namespace engine

@@ -631,6 +631,7 @@ bool PhysicsWorld::SweepController(const CharacterController& controller, const 
                                    float distance, RaycastHit& hit) const {
     const PhysicsBody* body = controller.body_;
     if (!body) return false;
+    impl_->PlaceNewBodies();
     const QueryFilter filter{impl_->bullet.LayersMeeting(body->layer()), false, body};
     const auto& capsule = static_cast<const btConvexShape&>(*body->shape);
     return CastConvex(impl_->bullet.world(), capsule, ToBullet(from, kIdentity), direction, distance, filter, hit);
@@ -639,9 +640,15 @@ bool PhysicsWorld::SweepController(const CharacterController& controller, const 
 void PhysicsWorld::SyncController(CharacterController& controller) {
     PhysicsBody* body = controller.body_;
     if (!body) return;
-    body->lastPose = ReadPose(controller.transform());
-    if (!(ScaledShapeOf(*body) == body->builtShape)) impl_->Build(*body);
-    impl_->Place(*body, body->lastPose);
+    const Pose now = ReadPose(controller.transform());
+    const bool moved = !(now == body->lastPose);
+    body->lastPose = now;
+    // The broadphase is updated only when it moved: before a move it stands where the last one left it.
+    if (!(ScaledShapeOf(*body) == body->builtShape)) {
+        impl_->Build(*body);
+    } else if (moved) {
+        impl_->Place(*body, now);
+    }
 }
 
 }  // namespace engine

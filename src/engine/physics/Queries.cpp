@@ -1,6 +1,7 @@
 #include "engine/physics/Queries.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -9,6 +10,7 @@
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/physics/RoundShape.h"
 
 namespace engine {
 
@@ -28,27 +30,43 @@ struct OverlapProbe : btCollisionWorld::ContactResultCallback {
     }
 };
 
-// Answers, once per body and query, whether the body overlaps the query's start shape.
+// Bullet reports a shape that starts within a millimetre of what it hits at distance zero, so only
+// hits this close to the start can be start overlaps: the pair test runs for those alone.
+constexpr float kStartContact = 2e-3f;  // m
+
+// Whether a body overlaps a query's start shape. Between spheres and capsules that is a closed
+// form, answered up front so Bullet never sweeps out of a body it starts in (a query from inside
+// the caller's own capsule); other pairs are tested for hits at the start only.
 class StartOverlap {
 public:
-    StartOverlap(btCollisionWorld& world, btCollisionShape& shape, const btTransform& start) : world_(world) {
-        probe_.setCollisionShape(&shape);
-        probe_.setWorldTransform(start);
+    StartOverlap(btCollisionWorld& world, btCollisionShape& shape, const btTransform& start, float distance)
+        : world_(world), shape_(shape), start_(start), round_(RoundShape::Of(shape, start)),
+          nearFraction_(kStartContact / distance) {}
+    // Known before the narrow phase; none when only a pair test can tell.
+    std::optional<bool> Known(const std::optional<RoundShape>& other) const {
+        if (!round_ || !other) return std::nullopt;
+        return Gap(*round_, *other) <= kOverlapTolerance;
     }
-    bool Test(const btCollisionObject* object) {
-        for (const auto& [known, overlaps] : seen_) {
-            if (known == object) return overlaps;
-        }
-        OverlapProbe probe;
-        world_.contactPairTest(&probe_, const_cast<btCollisionObject*>(object), probe);
-        seen_.emplace_back(object, probe.overlaps);
-        return probe.overlaps;
+    // Whether a hit at `fraction` of the way is one on a body overlapping the start.
+    bool Test(const btCollisionObject* object, btScalar fraction) {
+        if (fraction > nearFraction_) return false;
+        const std::optional<RoundShape> round =
+            RoundShape::Of(*object->getCollisionShape(), object->getWorldTransform());
+        if (const std::optional<bool> known = Known(round)) return *known;
+        btCollisionObject probe;
+        probe.setCollisionShape(&shape_);
+        probe.setWorldTransform(start_);
+        OverlapProbe result;
+        world_.contactPairTest(&probe, const_cast<btCollisionObject*>(object), result);
+        return result.overlaps;
     }
 
 private:
     btCollisionWorld& world_;
-    btCollisionObject probe_;
-    std::vector<std::pair<const btCollisionObject*, bool>> seen_;
+    btCollisionShape& shape_;
+    btTransform start_;
+    std::optional<RoundShape> round_;
+    btScalar nearFraction_;
 };
 
 void Fill(RaycastHit& hit, const btCollisionObject* object, const btVector3& point, const btVector3& normal,
@@ -62,24 +80,59 @@ void Fill(RaycastHit& hit, const btCollisionObject* object, const btVector3& poi
     hit.rigidbody = body->rigidbody;
 }
 
+// What a sweep can reach. The broadphase keeps padded boxes, so it offers bodies the sweep passes
+// clear of (the floor under a level walk, neighbours beside it); the tight box around the path,
+// and for a sphere or capsule against another the exact gap along it, pass those over before
+// Bullet's narrow phase runs.
+class SweptReach {
+public:
+    SweptReach(const btConvexShape& shape, const btTransform& start, const btVector3& motion)
+        : round_(RoundShape::Of(shape, start)), motion_(motion) {
+        shape.getAabb(start, min_, max_);
+        min_.setMin(min_ + motion);
+        max_.setMax(max_ + motion);
+        const btVector3 slack(kStartContact, kStartContact, kStartContact);
+        min_ -= slack;
+        max_ += slack;
+    }
+    bool Reaches(const btCollisionObject& object, const std::optional<RoundShape>& round) const {
+        btVector3 min, max;
+        object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+        if (!TestAabbAgainstAabb2(min_, max_, min, max)) return false;
+        return !round_ || !round || SweptGap(*round_, motion_, *round) <= kStartContact;
+    }
+
+private:
+    btVector3 min_, max_;
+    std::optional<RoundShape> round_;
+    btVector3 motion_;
+};
+
 // A Bullet result callback that sees only what the filter accepts and skips start overlaps.
 template <class Base>
 class FilteredCallback : public Base {
 public:
-    FilteredCallback(const QueryFilter& filter, StartOverlap* start) : filter_(filter), start_(start) {}
+    FilteredCallback(const QueryFilter& filter, StartOverlap* start, const SweptReach* swept = nullptr)
+        : filter_(filter), start_(start), swept_(swept) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter_.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!filter_.Accepts(object)) return false;
+        const std::optional<RoundShape> round =
+            RoundShape::Of(*object->getCollisionShape(), object->getWorldTransform());
+        if (swept_ && !swept_->Reaches(*object, round)) return false;
+        return !(start_ && start_->Known(round).value_or(false));
     }
 
 protected:
     // Whether a hit at `fraction` on `object` becomes the nearest one.
     bool Nearer(const btCollisionObject* object, btScalar fraction) {
-        return fraction < this->m_closestHitFraction && !(start_ && start_->Test(object));
+        return fraction < this->m_closestHitFraction && !(start_ && start_->Test(object, fraction));
     }
 
 private:
     const QueryFilter& filter_;
     StartOverlap* start_;
+    const SweptReach* swept_;
 };
 
 class RayCallback : public FilteredCallback<btCollisionWorld::RayResultCallback> {
@@ -142,7 +195,7 @@ bool QueryFilter::Accepts(const btCollisionObject* object) const {
 bool CastRay(btCollisionWorld& world, const Vec3& origin, const Vec3& direction, float distance,
              const QueryFilter& filter, RaycastHit& hit) {
     btSphereShape point(kPointProbeRadius);
-    StartOverlap start(world, point, btTransform(btQuaternion::getIdentity(), ToBullet(origin)));
+    StartOverlap start(world, point, btTransform(btQuaternion::getIdentity(), ToBullet(origin)), distance);
     RayCallback callback(filter, &start);
     // Bullet's default ray test against convex shapes loses hits on very large boxes (level floors).
     callback.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
@@ -157,10 +210,12 @@ bool CastRay(btCollisionWorld& world, const Vec3& origin, const Vec3& direction,
 
 bool CastConvex(btCollisionWorld& world, const btConvexShape& shape, const btTransform& start,
                 const Vec3& direction, float distance, const QueryFilter& filter, RaycastHit& hit) {
-    StartOverlap overlap(world, const_cast<btConvexShape&>(shape), start);
-    SweepCallback callback(filter, &overlap);
+    StartOverlap overlap(world, const_cast<btConvexShape&>(shape), start, distance);
+    const btVector3 motion = ToBullet(direction * distance);
+    const SweptReach swept(shape, start, motion);
+    SweepCallback callback(filter, &overlap, &swept);
     btTransform end = start;
-    end.setOrigin(start.getOrigin() + ToBullet(direction * distance));
+    end.setOrigin(start.getOrigin() + motion);
     world.convexSweepTest(&shape, start, end, callback, 0.0f);
     if (!callback.hitObject) return false;
     Fill(hit, callback.hitObject, callback.point, callback.normal, callback.m_closestHitFraction * distance);

@@ -1,28 +1,9 @@
-#include "PhysicsTestWorld.h"
+#include "CharacterControllerWorld.h"
 
 namespace engine::test {
 namespace {
 
-class CharacterControllerTest : public PhysicsTestWorld {
-protected:
-    CharacterController& Ninja(const Vec3& feet) {
-        GameObject& ninja = engine.scene().CreateObject("Ninja");
-        ninja.transform().SetPosition(feet);
-        auto& controller = ninja.AddComponent<CharacterController>();
-        controller.radius = 0.4f;
-        controller.height = 1.8f;
-        controller.center = {0, 0.9f, 0};
-        return controller;
-    }
-    // Walks with `velocity` (m/s) and gravity for `steps` physics steps.
-    void Walk(CharacterController& controller, const Vec3& velocity, int steps) {
-        for (int i = 0; i < steps; ++i) {
-            Step();
-            controller.Move((velocity + Vec3(0, -2.0f, 0)) * kStep);
-        }
-    }
-    Vec3 Feet(const CharacterController& controller) const { return controller.transform().position(); }
-};
+using CharacterControllerTest = CharacterControllerWorld;
 
 TEST_F(CharacterControllerTest, FallsOntoTheFloorAndIsGroundedThere) {
     CharacterController& ninja = Ninja({0, 2, 0});
