@@ -1,5 +1,7 @@
 #include "engine/render/GlShaders.h"
 
+#include <string>
+
 namespace engine::GlShaders {
 
 const char* const kSurfaceVertex = R"(#version 330 core
@@ -7,29 +9,39 @@ layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 color;
 layout(location = 3) in vec2 uv;
-uniform mat4 model;
+layout(location = 4) in mat4 instanceModel;
+layout(location = 8) in mat3 instanceNormal;
+layout(location = 11) in vec4 instanceColor;
 uniform mat4 viewProjection;
-uniform mat4 normalMatrix;
 out vec3 worldPosition;
 out vec3 worldNormal;
 out vec4 vertexColor;
 out vec2 texCoord;
 void main() {
-    vec4 world = model * vec4(position, 1.0);
+    vec4 world = instanceModel * vec4(position, 1.0);
     worldPosition = world.xyz;
-    worldNormal = mat3(normalMatrix) * normal;
-    vertexColor = color;
+    worldNormal = instanceNormal * normal;
+    vertexColor = color * instanceColor;
     texCoord = uv;
     gl_Position = viewProjection * world;
 }
 )";
 
-const char* const kSurfaceFragment = R"(#version 330 core
+const char* const kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 4) in mat4 instanceModel;
+uniform mat4 viewProjection;
+void main() {
+    gl_Position = viewProjection * (instanceModel * vec4(position, 1.0));
+}
+)";
+
+namespace {
+const char* const kSurfaceFragmentBody = R"(
 in vec3 worldPosition;
 in vec3 worldNormal;
 in vec4 vertexColor;
 in vec2 texCoord;
-uniform vec4 baseColor;
 uniform bool hasTexture;
 uniform sampler2D surfaceTexture;
 uniform int shading;  // 0 lit, 1 unlit, 2 soft disc, 3 ring
@@ -40,34 +52,48 @@ uniform vec3 ambient;
 uniform float fogDensity;  // 0: no fog
 uniform vec3 fogColor;
 uniform vec3 cameraPosition;
-uniform bool hasShadow;
+out vec4 fragColor;
+#if SUN_SHADOWS
 uniform mat4 shadowViewProjection;
 uniform sampler2DShadow shadowMap;
-uniform float shadowTexel;         // one texel in uv
-uniform float shadowNormalOffset;  // one texel in world units
-uniform float shadowDistance;      // world units; shadows fade out just before it
-out vec4 fragColor;
-// 1 in full sun, 0 in shadow: four filtered lookups a half texel around the point.
+uniform float shadowTexel;      // one texel in uv
+uniform float shadowTexelSize;  // one texel in world units
+uniform float shadowDistance;   // world units; shadows fade out just before it
+// Texels from the looked-up point that the filter reads: taps one texel apart, each blending its
+// four nearest texels.
+const float kFilterReach = 2.0;
+// 1 in full sun, 0 in shadow: a 3 × 3 tent of filtered lookups, a soft edge four texels wide.
 float SunVisibility(vec3 n, float facing) {
-    // Pushing the point off the surface, more where the sun grazes it, keeps slopes free of acne.
-    vec3 p = worldPosition + n * shadowNormalOffset * (2.0 - facing);
+    float fade = smoothstep(0.9 * shadowDistance, shadowDistance, distance(worldPosition, cameraPosition));
+    if (fade >= 1.0) return 1.0;
+    // Off the surface by as far as it rises across the filter's reach towards the sun, and half a
+    // texel more: no surface shadows itself at any sun angle, and the offset never exceeds a few
+    // texels even where the sun grazes.
+    float rise = sqrt(max(1.0 - facing * facing, 0.0));
+    vec3 p = worldPosition + n * shadowTexelSize * (kFilterReach * rise + 0.5);
     vec3 s = (shadowViewProjection * vec4(p, 1.0)).xyz * 0.5 + 0.5;
     if (any(lessThan(s, vec3(0.0))) || any(greaterThan(s, vec3(1.0)))) return 1.0;
-    float h = 0.5 * shadowTexel;
-    float lit = 0.25 * (texture(shadowMap, s + vec3(-h, -h, 0.0)) + texture(shadowMap, s + vec3(h, -h, 0.0)) +
-                        texture(shadowMap, s + vec3(-h, h, 0.0)) + texture(shadowMap, s + vec3(h, h, 0.0)));
-    float fade = smoothstep(0.9 * shadowDistance, shadowDistance, distance(worldPosition, cameraPosition));
-    return mix(lit, 1.0, fade);
+    float lit = 0.0;
+    for (int y = -1; y <= 1; ++y) {
+        for (int x = -1; x <= 1; ++x) {
+            float weight = float((2 - abs(x)) * (2 - abs(y)));
+            lit += weight * texture(shadowMap, s + vec3(float(x), float(y), 0.0) * shadowTexel);
+        }
+    }
+    return mix(lit / 16.0, 1.0, fade);
 }
+#else
+float SunVisibility(vec3 n, float facing) { return 1.0; }
+#endif
 void main() {
-    vec4 c = baseColor * vertexColor;
+    vec4 c = vertexColor;
     // Images are stored from their top row; uv has v up.
     if (hasTexture) c *= texture(surfaceTexture, vec2(texCoord.x, 1.0 - texCoord.y));
     if (shading == 0) {
         vec3 n = normalize(worldNormal) * (gl_FrontFacing ? 1.0 : -1.0);
         vec3 light = ambient;
         float facing = max(dot(n, -sunDirection), 0.0);
-        if (hasSun && facing > 0.0) light += sunColor * facing * (hasShadow ? SunVisibility(n, facing) : 1.0);
+        if (hasSun && facing > 0.0) light += sunColor * facing * SunVisibility(n, facing);
         c.rgb *= light;
     } else if (shading >= 2) {
         float d = length(texCoord * 2.0 - 1.0);
@@ -81,6 +107,11 @@ void main() {
     fragColor = c;
 }
 )";
+}  // namespace
+
+std::string SurfaceFragment(bool sunShadows) {
+    return std::string("#version 330 core\n#define SUN_SHADOWS ") + (sunShadows ? "1" : "0") + kSurfaceFragmentBody;
+}
 
 const char* const kDepthOnlyFragment = R"(#version 330 core
 void main() {}

@@ -26,6 +26,12 @@ void Mesh::Clear() {
     colors_.clear();
     uvs_.clear();
     triangles_.clear();
+    closed_ = false;
+    Changed();
+}
+
+void Mesh::SetClosed(bool closed) {
+    closed_ = closed;
     Changed();
 }
 

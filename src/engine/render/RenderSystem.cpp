@@ -95,6 +95,7 @@ void RenderSystem::GatherScene(RenderFrame& frame, const Camera& camera) {
         if (settings.shadows && settings.shadowDistance > camera.nearClipPlane && settings.shadowMapSize > 0) {
             const ShadowFrustum shadow{.distance = settings.shadowDistance, .mapSize = settings.shadowMapSize};
             frame.sun->shadowViewProjection = shadow.Fit(camera, aspect(), frame.sun->direction);
+            frame.sun->shadowTexelSize = shadow.TexelSize(camera, aspect());
         }
     }
     for (const MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>()) {
