@@ -4,6 +4,8 @@
 // of 500 boxes in a few sizes and colours with shadows off and on.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 #include "app/ContentSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/GameLoop.h"
@@ -17,6 +19,12 @@
 #include "render_preview/PreviewScene.h"
 
 namespace {
+
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 void RunFrames(benchmark::State& state, engine::Engine& engine, bool addEffects = false) {
     engine::GameLoopOptions options;
@@ -36,8 +44,13 @@ void RunFrames(benchmark::State& state, engine::Engine& engine, bool addEffects 
         camera.AddComponent<engine::Blur>();
         camera.AddComponent<engine::Glow>();
     }
+    const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) loop->Step(error);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    // The software renderer draws on worker threads; their time counts too, and unlike the wall
+    // clock it hardly moves when other work shares the machine.
+    state.counters["cpu_ms_all_threads"] =
+        (ProcessCpuSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations());
 }
 
 void BM_ClearAndSwap(benchmark::State& state) {

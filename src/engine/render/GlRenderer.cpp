@@ -124,10 +124,7 @@ void GlRenderer::State::Clear(const RenderFrame& frame) {
     const Color background = frame.hasCamera ? frame.background : kBlack;
     glClearColor(background.r, background.g, background.b, 1.0f);
     switch (frame.hasCamera ? frame.clearFlags : CameraClearFlags::SolidColor) {
-        case CameraClearFlags::Skybox:
-            glClear(GL_DEPTH_BUFFER_BIT);
-            DrawSky(frame);
-            break;
+        case CameraClearFlags::Skybox: glClear(GL_DEPTH_BUFFER_BIT); break;  // the sky comes after the solids
         case CameraClearFlags::SolidColor: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
         case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
         case CameraClearFlags::Nothing: break;
@@ -135,7 +132,9 @@ void GlRenderer::State::Clear(const RenderFrame& frame) {
 }
 
 void GlRenderer::State::DrawSky(const RenderFrame& frame) {
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     sky.Use();
@@ -287,6 +286,10 @@ void GlRenderer::Render(const RenderFrame& frame) {
         glDisable(GL_BLEND);
         s.SetSceneUniforms(program, frame);
         s.DrawBatches(program, s.opaqueBatches);
+        if (frame.clearFlags == CameraClearFlags::Skybox) {
+            s.DrawSky(frame);
+            program.Use();
+        }
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);

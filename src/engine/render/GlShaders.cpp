@@ -59,10 +59,11 @@ uniform sampler2DShadow shadowMap;
 uniform float shadowTexel;      // one texel in uv
 uniform float shadowTexelSize;  // one texel in world units
 uniform float shadowDistance;   // world units; shadows fade out just before it
-// Texels from the looked-up point that the filter reads: taps one texel apart, each blending its
-// four nearest texels.
-const float kFilterReach = 2.0;
-// 1 in full sun, 0 in shadow: a 3 × 3 tent of filtered lookups, a soft edge four texels wide.
+// Four filtered lookups (each blends its four nearest texels) three quarters of a texel around
+// the point: a smooth edge three and a half texels wide, for the price of four lookups.
+const float kTapOffset = 0.75;                 // texels
+const float kFilterReach = kTapOffset + 1.0;   // texels from the point that the filter reads
+// 1 in full sun, 0 in shadow.
 float SunVisibility(vec3 n, float facing) {
     float fade = smoothstep(0.9 * shadowDistance, shadowDistance, distance(worldPosition, cameraPosition));
     if (fade >= 1.0) return 1.0;
@@ -73,14 +74,10 @@ float SunVisibility(vec3 n, float facing) {
     vec3 p = worldPosition + n * shadowTexelSize * (kFilterReach * rise + 0.5);
     vec3 s = (shadowViewProjection * vec4(p, 1.0)).xyz * 0.5 + 0.5;
     if (any(lessThan(s, vec3(0.0))) || any(greaterThan(s, vec3(1.0)))) return 1.0;
-    float lit = 0.0;
-    for (int y = -1; y <= 1; ++y) {
-        for (int x = -1; x <= 1; ++x) {
-            float weight = float((2 - abs(x)) * (2 - abs(y)));
-            lit += weight * texture(shadowMap, s + vec3(float(x), float(y), 0.0) * shadowTexel);
-        }
-    }
-    return mix(lit / 16.0, 1.0, fade);
+    float d = kTapOffset * shadowTexel;
+    float lit = 0.25 * (texture(shadowMap, s + vec3(-d, -d, 0.0)) + texture(shadowMap, s + vec3(d, -d, 0.0)) +
+                        texture(shadowMap, s + vec3(-d, d, 0.0)) + texture(shadowMap, s + vec3(d, d, 0.0)));
+    return mix(lit, 1.0, fade);
 }
 #else
 float SunVisibility(vec3 n, float facing) { return 1.0; }
@@ -122,7 +119,8 @@ out vec2 texCoord;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     texCoord = corner;
-    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+    // On the far plane, so a sky drawn after the solid surfaces shades only what they left open.
+    gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
 }
 )";
 
