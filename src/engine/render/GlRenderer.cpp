@@ -92,10 +92,11 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
                 "." + std::to_string(epoxy_gl_version() % 10);
         return nullptr;
     }
-    auto surface = GlProgram::Build("surface", GlShaders::kSurfaceVertex, GlShaders::SurfaceFragment(false).c_str(), error);
+    auto surface = GlProgram::Build("surface", GlShaders::SurfaceVertex(false).c_str(),
+                                    GlShaders::SurfaceFragment(false).c_str(), error);
     if (!surface) return nullptr;
-    auto shadowed =
-        GlProgram::Build("shadowed surface", GlShaders::kSurfaceVertex, GlShaders::SurfaceFragment(true).c_str(), error);
+    auto shadowed = GlProgram::Build("shadowed surface", GlShaders::SurfaceVertex(true).c_str(),
+                                     GlShaders::SurfaceFragment(true).c_str(), error);
     if (!shadowed) return nullptr;
     auto sky = GlProgram::Build("sky", GlShaders::kFullScreenVertex, GlShaders::kSkyFragment, error);
     if (!sky) return nullptr;

@@ -4,7 +4,8 @@
 
 namespace engine::GlShaders {
 
-const char* const kSurfaceVertex = R"(#version 330 core
+namespace {
+const char* const kSurfaceVertexBody = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 color;
@@ -17,6 +18,14 @@ out vec3 worldPosition;
 out vec3 worldNormal;
 out vec4 vertexColor;
 out vec2 texCoord;
+#if SUN_SHADOWS
+uniform vec3 sunDirection;
+uniform mat4 shadowViewProjection;
+uniform float shadowTexelSize;  // one texel in world units
+out vec3 shadowCoord;           // where the point is looked up in the shadow map, 0..1
+// Texels from the looked-up point that the filter reads (see the fragment shader).
+const float kFilterReach = 1.75;
+#endif
 void main() {
     vec4 world = instanceModel * vec4(position, 1.0);
     worldPosition = world.xyz;
@@ -24,8 +33,25 @@ void main() {
     vertexColor = color * instanceColor;
     texCoord = uv;
     gl_Position = viewProjection * world;
+#if SUN_SHADOWS
+    // Off the surface, on its sunny side, by as far as it rises across the filter's reach towards
+    // the sun, and half a texel more: no surface shadows itself at any sun angle, and the offset
+    // never exceeds a few texels even where the sun grazes.
+    vec3 n = normalize(worldNormal);
+    float facing = dot(n, -sunDirection);
+    float rise = sqrt(max(1.0 - facing * facing, 0.0));
+    vec3 lifted = world.xyz + n * sign(facing) * shadowTexelSize * (kFilterReach * rise + 0.5);
+    shadowCoord = (shadowViewProjection * vec4(lifted, 1.0)).xyz * 0.5 + 0.5;
+#endif
 }
 )";
+
+std::string WithShadows(bool sunShadows, const char* body) {
+    return std::string("#version 330 core\n#define SUN_SHADOWS ") + (sunShadows ? "1" : "0") + body;
+}
+}  // namespace
+
+std::string SurfaceVertex(bool sunShadows) { return WithShadows(sunShadows, kSurfaceVertexBody); }
 
 const char* const kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 position;
@@ -54,33 +80,26 @@ uniform vec3 fogColor;
 uniform vec3 cameraPosition;
 out vec4 fragColor;
 #if SUN_SHADOWS
-uniform mat4 shadowViewProjection;
+in vec3 shadowCoord;
 uniform sampler2DShadow shadowMap;
-uniform float shadowTexel;      // one texel in uv
-uniform float shadowTexelSize;  // one texel in world units
-uniform float shadowDistance;   // world units; shadows fade out just before it
+uniform float shadowTexel;     // one texel in uv
+uniform float shadowDistance;  // world units; shadows fade out just before it
 // Four filtered lookups (each blends its four nearest texels) three quarters of a texel around
 // the point: a smooth edge three and a half texels wide, for the price of four lookups.
-const float kTapOffset = 0.75;                 // texels
-const float kFilterReach = kTapOffset + 1.0;   // texels from the point that the filter reads
+const float kTapOffset = 0.75;  // texels
 // 1 in full sun, 0 in shadow.
-float SunVisibility(vec3 n, float facing) {
-    float fade = smoothstep(0.9 * shadowDistance, shadowDistance, distance(worldPosition, cameraPosition));
-    if (fade >= 1.0) return 1.0;
-    // Off the surface by as far as it rises across the filter's reach towards the sun, and half a
-    // texel more: no surface shadows itself at any sun angle, and the offset never exceeds a few
-    // texels even where the sun grazes.
-    float rise = sqrt(max(1.0 - facing * facing, 0.0));
-    vec3 p = worldPosition + n * shadowTexelSize * (kFilterReach * rise + 0.5);
-    vec3 s = (shadowViewProjection * vec4(p, 1.0)).xyz * 0.5 + 0.5;
-    if (any(lessThan(s, vec3(0.0))) || any(greaterThan(s, vec3(1.0)))) return 1.0;
+float SunVisibility() {
+    vec3 toCamera = worldPosition - cameraPosition;
+    float fade = smoothstep(0.81, 1.0, dot(toCamera, toCamera) / (shadowDistance * shadowDistance));
+    vec3 s = shadowCoord;
+    if (fade >= 1.0 || any(lessThan(s, vec3(0.0))) || any(greaterThan(s, vec3(1.0)))) return 1.0;
     float d = kTapOffset * shadowTexel;
     float lit = 0.25 * (texture(shadowMap, s + vec3(-d, -d, 0.0)) + texture(shadowMap, s + vec3(d, -d, 0.0)) +
                         texture(shadowMap, s + vec3(-d, d, 0.0)) + texture(shadowMap, s + vec3(d, d, 0.0)));
     return mix(lit, 1.0, fade);
 }
 #else
-float SunVisibility(vec3 n, float facing) { return 1.0; }
+float SunVisibility() { return 1.0; }
 #endif
 void main() {
     vec4 c = vertexColor;
@@ -90,7 +109,7 @@ void main() {
         vec3 n = normalize(worldNormal) * (gl_FrontFacing ? 1.0 : -1.0);
         vec3 light = ambient;
         float facing = max(dot(n, -sunDirection), 0.0);
-        if (hasSun && facing > 0.0) light += sunColor * facing * SunVisibility(n, facing);
+        if (hasSun && facing > 0.0) light += sunColor * facing * SunVisibility();
         c.rgb *= light;
     } else if (shading >= 2) {
         float d = length(texCoord * 2.0 - 1.0);
@@ -106,9 +125,7 @@ void main() {
 )";
 }  // namespace
 
-std::string SurfaceFragment(bool sunShadows) {
-    return std::string("#version 330 core\n#define SUN_SHADOWS ") + (sunShadows ? "1" : "0") + kSurfaceFragmentBody;
-}
+std::string SurfaceFragment(bool sunShadows) { return WithShadows(sunShadows, kSurfaceFragmentBody); }
 
 const char* const kDepthOnlyFragment = R"(#version 330 core
 void main() {}

@@ -5,10 +5,9 @@
 namespace engine::GlShaders {
 
 // Meshes, particles and the screen overlay, drawn as instances (model, normal matrix, colour).
-// Vertex colours multiply the instance colour.
-extern const char* const kSurfaceVertex;
-// With sunShadows the sun's light is looked up in its shadow map; without, the shader has no
-// shadow code at all.
+// Vertex colours multiply the instance colour. With sunShadows the sun's light is looked up in its
+// shadow map; without, the shaders have no shadow code at all.
+std::string SurfaceVertex(bool sunShadows);
 std::string SurfaceFragment(bool sunShadows);
 // Depth only, for the shadow map.
 extern const char* const kDepthVertex;
