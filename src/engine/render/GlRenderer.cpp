@@ -210,6 +210,10 @@ void GlRenderer::State::UseMaterial(GlProgram& program, const Material& material
 void GlRenderer::State::DrawBatches(GlProgram& program, const std::vector<DrawBatch>& batches) {
     for (const DrawBatch& batch : batches) {
         UseMaterial(program, *batch.material);
+        if (&program == &shadowedSurface) {
+            const bool closed = batch.mesh->closed() && batch.culling == FaceCulling::Back;
+            program.Set("openSurface", closed ? 0.0f : 1.0f);
+        }
         ApplyCulling(batch.culling);
         DrawBatchOf(batch);
     }

@@ -22,6 +22,9 @@ out vec2 texCoord;
 uniform vec3 sunDirection;
 uniform mat4 shadowViewProjection;
 uniform float shadowTexelSize;  // one texel in world units
+// 1 for a surface with no back behind it (open or two-sided), 0 for a closed mesh: the shadow map
+// holds the backs of closed meshes, a whole thickness behind their lit fronts.
+uniform float openSurface;
 out vec3 shadowCoord;           // where the point is looked up in the shadow map, 0..1
 // Texels from the looked-up point that the filter reads (see the fragment shader).
 const float kFilterReach = 1.75;
@@ -34,13 +37,14 @@ void main() {
     texCoord = uv;
     gl_Position = viewProjection * world;
 #if SUN_SHADOWS
-    // Off the surface, on its sunny side, by as far as it rises across the filter's reach towards
-    // the sun, and half a texel more: no surface shadows itself at any sun angle, and the offset
-    // never exceeds a few texels even where the sun grazes.
+    // Off the surface, on its sunny side, by half a texel; an open surface also by as far as it
+    // rises across the filter's reach towards the sun, so it never shadows itself at any sun angle
+    // while the offset stays a few texels even where the sun grazes. Closed meshes need no more:
+    // a lift as large would cut the shadows of low things short.
     vec3 n = normalize(worldNormal);
     float facing = dot(n, -sunDirection);
     float rise = sqrt(max(1.0 - facing * facing, 0.0));
-    vec3 lifted = world.xyz + n * sign(facing) * shadowTexelSize * (kFilterReach * rise + 0.5);
+    vec3 lifted = world.xyz + n * sign(facing) * shadowTexelSize * (0.5 + openSurface * kFilterReach * rise);
     shadowCoord = (shadowViewProjection * vec4(lifted, 1.0)).xyz * 0.5 + 0.5;
 #endif
 }

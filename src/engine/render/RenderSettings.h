@@ -14,7 +14,7 @@ struct RenderSettings {
     Color skyBottom = Color32(90, 90, 95);      // straight down
     bool shadows = true;          // the sun casts shadows
     float shadowDistance = 40.0f; // m from the camera; nothing farther casts or receives a shadow
-    int shadowMapSize = 1024;     // texels along each side of the sun's depth picture
+    int shadowMapSize = 2048;     // texels along each side of the sun's depth picture
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@ class Camera;
 class ShadowFrustum {
 public:
     float distance = 40.0f;      // m from the camera
-    int mapSize = 1024;          // texels along each side
+    int mapSize = 2048;          // texels along each side
     float casterReach = 100.0f;  // m beyond the view towards the sun that still cast
 
     // World to clip space of the shadow map. The box keeps its size however the camera turns and

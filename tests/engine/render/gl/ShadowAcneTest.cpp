@@ -1,6 +1,6 @@
-// A large open plane and a wall under a low sun: where nothing stands between them and the sun
-// they must be evenly lit (a surface shadowing itself shows as stripes), while a box standing on
-// the plane still casts its shadow right from its foot.
+// A large thin floor, an open plane lying on it and a wall under a low sun: where nothing stands
+// between them and the sun they must be evenly lit (a surface shadowing itself shows as stripes),
+// while a tall box and a low slab standing on the floor still cast their shadows from their feet.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +21,8 @@ constexpr float kSunYaw = 150.0f;       // degrees; the light runs towards −z 
 constexpr float kSurfaceGrey = 0.8f;    // floor and wall colour
 constexpr float kEvenTolerance = 0.03f; // luminance spread allowed over an evenly lit patch
 const Vec3 kCasterFoot{-2.0f, 0.0f, 2.0f};
+const Vec3 kCarpetCentre{-8.0f, 0.02f, -4.0f};  // an open plane 6 m across
+const Vec3 kSlabCentre{-4.0f, 0.075f, 3.0f};  // a 0.3 m square slab lying on the floor, 0.15 m high
 
 float Luminance(const Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
@@ -32,9 +34,16 @@ class ShadowAcne : public ::testing::TestWithParam<float> {
 protected:
     void SetUp() override {
         Scene& scene = engine.scene();
+        const Color grey(kSurfaceGrey, kSurfaceGrey, kSurfaceGrey, 1);
         GameObject& floor = scene.CreateObject("Floor");
-        floor.transform().SetLocalScale({6, 1, 6});  // the plane primitive is 10 m across: no back faces
-        floor.AddComponent<MeshRenderer>(PrimitiveType::Plane, Color(kSurfaceGrey, kSurfaceGrey, kSurfaceGrey, 1));
+        floor.transform().SetPosition({0, -0.05f, 0});
+        floor.transform().SetLocalScale({60, 0.1f, 60});
+        floor.AddComponent<MeshRenderer>(PrimitiveType::Box, grey);
+        // The plane primitive has no back faces, so it must keep clear of its own shadow by itself.
+        GameObject& carpet = scene.CreateObject("Carpet");
+        carpet.transform().SetPosition(kCarpetCentre);
+        carpet.transform().SetLocalScale({0.6f, 1, 0.6f});
+        carpet.AddComponent<MeshRenderer>(PrimitiveType::Plane, grey);
         GameObject& wall = scene.CreateObject("Wall");
         wall.transform().SetPosition({0, 3, -10});
         wall.transform().SetLocalScale({40, 6, 0.1f});
@@ -43,6 +52,10 @@ protected:
         caster.transform().SetPosition(kCasterFoot + Vec3(0, 1, 0));
         caster.transform().SetLocalScale({1, 2, 1});
         caster.AddComponent<MeshRenderer>(PrimitiveType::Box, Color32(150, 110, 70));
+        GameObject& slab = scene.CreateObject("Slab");
+        slab.transform().SetPosition(kSlabCentre);
+        slab.transform().SetLocalScale({0.3f, 0.15f, 0.3f});
+        slab.AddComponent<MeshRenderer>(PrimitiveType::Box, Color32(150, 110, 70));
         GameObject& sun = scene.CreateObject("Sun");
         sun.transform().SetEulerAngles({GetParam(), kSunYaw, 0});
         light = &sun.AddComponent<Light>();
@@ -103,7 +116,7 @@ TEST_P(ShadowAcne, SunlitSurfacesAreEvenAndTheCasterStillCastsItsShadow) {
         const char* name;
         Vec3 point;  // in full sun, far from the caster's shadow
     };
-    for (const Surface& surface : {Surface{"floor", {-5, 0, 5}}, Surface{"floor far off", {-8, 0, -4}},
+    for (const Surface& surface : {Surface{"floor", {-5, 0, 5}}, Surface{"open plane", kCarpetCentre},
                                    Surface{"wall", {-6, 2.5f, -9.95f}}}) {
         const Patch lit = Around(surface.point, 20);
         EXPECT_LE(lit.highest - lit.lowest, kEvenTolerance) << surface.name << " is striped";
@@ -115,6 +128,12 @@ TEST_P(ShadowAcne, SunlitSurfacesAreEvenAndTheCasterStillCastsItsShadow) {
     const Vec3 away = glm::normalize(Vec3(light->transform().forward().x, 0, light->transform().forward().z));
     const Patch shaded = Around(kCasterFoot + away * 1.1f, 3);
     EXPECT_LT(shaded.mean, litFloor.mean - 0.5f * SunShare(kUp)) << "the caster's shadow is gone";
+    // A low slab's shadow starts at its foot: 5 cm beside its side that faces the camera and away
+    // from the sun (+x), a little towards −z, the ground is in its shadow at every one of these
+    // elevations.
+    const Patch besideSlab = Around({kSlabCentre.x + 0.2f, 0.0f, kSlabCentre.z - 0.1f}, 1);
+    EXPECT_LT(besideSlab.mean, litFloor.mean - 0.5f * SunShare(kUp))
+        << "the low slab's shadow came loose " << besideSlab.mean << " vs " << litFloor.mean;
 }
 
 INSTANTIATE_TEST_SUITE_P(SunElevations, ShadowAcne, ::testing::Values(5.0f, 15.0f, 30.0f),
