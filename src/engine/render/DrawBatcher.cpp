@@ -21,8 +21,15 @@ auto KeyOf(const DrawItem& item, BatchGrouping grouping) {
                            depth ? Shading::Lit : m.shading);
 }
 
+float ThicknessOf(const DrawItem& item) {
+    if (!item.mesh->closed() || item.material->doubleSided) return 0.0f;
+    const Vec3 extent = item.mesh->extent();
+    const glm::mat3 axes(item.model);
+    return std::min({extent.x * glm::length(axes[0]), extent.y * glm::length(axes[1]), extent.z * glm::length(axes[2])});
+}
+
 InstanceData InstanceOf(const DrawItem& item) {
-    return {item.model, glm::transpose(glm::inverse(glm::mat3(item.model))), item.material->color};
+    return {item.model, glm::transpose(glm::inverse(glm::mat3(item.model))), item.material->color, ThicknessOf(item)};
 }
 }  // namespace
 

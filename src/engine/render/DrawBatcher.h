@@ -13,6 +13,10 @@ struct InstanceData {
     Mat4 model;
     glm::mat3 normalMatrix;  // inverse transpose of the model's upper 3 × 3
     Color color;             // the material colour
+    // m, the thinnest the drawn solid is; 0 for a surface with no back behind it (open or
+    // two-sided). The sun's shadow map holds the backs of closed meshes, this far behind their
+    // lit fronts.
+    float thickness;
 };
 
 enum class FaceCulling { Back, Front, None };

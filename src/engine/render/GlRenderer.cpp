@@ -150,7 +150,7 @@ void GlRenderer::State::DrawSky(const RenderFrame& frame) {
 
 void GlRenderer::State::BuildBatches(const RenderFrame& frame, bool withShadows) {
     instanceData.clear();
-    instanceData.push_back({Mat4(1.0f), glm::mat3(1.0f), kWhite});
+    instanceData.push_back({Mat4(1.0f), glm::mat3(1.0f), kWhite, 0.0f});
     shadowBatches.clear();
     opaqueBatches.clear();
     blendedBatches.clear();
@@ -210,10 +210,6 @@ void GlRenderer::State::UseMaterial(GlProgram& program, const Material& material
 void GlRenderer::State::DrawBatches(GlProgram& program, const std::vector<DrawBatch>& batches) {
     for (const DrawBatch& batch : batches) {
         UseMaterial(program, *batch.material);
-        if (&program == &shadowedSurface) {
-            const bool closed = batch.mesh->closed() && batch.culling == FaceCulling::Back;
-            program.Set("openSurface", closed ? 0.0f : 1.0f);
-        }
         ApplyCulling(batch.culling);
         DrawBatchOf(batch);
     }

@@ -13,6 +13,7 @@ layout(location = 3) in vec2 uv;
 layout(location = 4) in mat4 instanceModel;
 layout(location = 8) in mat3 instanceNormal;
 layout(location = 11) in vec4 instanceColor;
+layout(location = 12) in float instanceThickness;  // m; 0: no back behind the surface
 uniform mat4 viewProjection;
 out vec3 worldPosition;
 out vec3 worldNormal;
@@ -22,9 +23,6 @@ out vec2 texCoord;
 uniform vec3 sunDirection;
 uniform mat4 shadowViewProjection;
 uniform float shadowTexelSize;  // one texel in world units
-// 1 for a surface with no back behind it (open or two-sided), 0 for a closed mesh: the shadow map
-// holds the backs of closed meshes, a whole thickness behind their lit fronts.
-uniform float openSurface;
 out vec3 shadowCoord;           // where the point is looked up in the shadow map, 0..1
 // Texels from the looked-up point that the filter reads (see the fragment shader).
 const float kFilterReach = 1.75;
@@ -37,14 +35,16 @@ void main() {
     texCoord = uv;
     gl_Position = viewProjection * world;
 #if SUN_SHADOWS
-    // Off the surface, on its sunny side, by half a texel; an open surface also by as far as it
-    // rises across the filter's reach towards the sun, so it never shadows itself at any sun angle
-    // while the offset stays a few texels even where the sun grazes. Closed meshes need no more:
-    // a lift as large would cut the shadows of low things short.
+    // Off the surface, on its sunny side, far enough that the filter, reading texels up to its
+    // reach away, never meets the surface's own depth where it rises towards the sun: by that
+    // rise, less half of what stands behind the surface (the shadow map holds the backs of closed
+    // meshes), and never less than half a texel. So nothing shadows itself at any sun angle, and
+    // thick things keep the short shadows of what stands low on them.
     vec3 n = normalize(worldNormal);
     float facing = dot(n, -sunDirection);
-    float rise = sqrt(max(1.0 - facing * facing, 0.0));
-    vec3 lifted = world.xyz + n * sign(facing) * shadowTexelSize * (0.5 + openSurface * kFilterReach * rise);
+    float rise = kFilterReach * shadowTexelSize * sqrt(max(1.0 - facing * facing, 0.0));
+    float lift = max(rise - 0.5 * instanceThickness, 0.0) + 0.5 * shadowTexelSize;
+    vec3 lifted = world.xyz + n * sign(facing) * lift;
     shadowCoord = (shadowViewProjection * vec4(lifted, 1.0)).xyz * 0.5 + 0.5;
 #endif
 }

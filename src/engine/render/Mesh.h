@@ -35,6 +35,8 @@ public:
     // in for it in the sun's shadow map. Cleared with the geometry.
     bool closed() const { return closed_; }
     void SetClosed(bool closed);
+    // Size of the box around the vertices along each axis.
+    Vec3 extent() const { return extent_; }
     // Smooth normals from the triangles, weighted by face area.
     void RecalculateNormals();
 
@@ -54,6 +56,7 @@ private:
     std::vector<Vec2> uvs_;
     std::vector<std::uint32_t> triangles_;
     bool closed_ = false;
+    Vec3 extent_{0.0f};
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
@@ -79,6 +80,19 @@ TEST_F(DrawBatcherTest, ShadowCastersGroupByMeshAndDrawTheBacksOfClosedOnes) {
     EXPECT_EQ(batches[1].mesh, &plane);
     EXPECT_EQ(batches[1].culling, FaceCulling::None) << "an open surface has no back to stand in for it";
     EXPECT_EQ(batches[2].culling, FaceCulling::None);
+}
+
+TEST_F(DrawBatcherTest, InstancesKnowHowThickTheSolidBehindTheirSurfaceIs) {
+    DrawItem panel = Item(box, boxLook, 1);
+    panel.model = glm::scale(Mat4(1.0f), Vec3(4, 2, 0.05f));
+    items = {panel, Item(plane, boxLook, 2), Item(box, twoSided, 3)};
+    Build(BatchGrouping::Surfaces);
+    ASSERT_EQ(instances.size(), 3u);
+    std::vector<float> thickness;
+    for (const InstanceData& instance : instances) thickness.push_back(instance.thickness);
+    std::sort(thickness.begin(), thickness.end());
+    // The open plane and the two-sided box have nothing behind their faces.
+    EXPECT_EQ(thickness, (std::vector<float>{0.0f, 0.0f, 0.05f}));
 }
 
 TEST_F(DrawBatcherTest, NormalsOfAStretchedSurfaceStayPerpendicularToIt) {

@@ -46,7 +46,7 @@ protected:
         carpet.AddComponent<MeshRenderer>(PrimitiveType::Plane, grey);
         GameObject& wall = scene.CreateObject("Wall");
         wall.transform().SetPosition({0, 3, -10});
-        wall.transform().SetLocalScale({40, 6, 0.1f});
+        wall.transform().SetLocalScale({40, 6, 0.02f});  // as thin as a panel: its back is close behind
         wall.AddComponent<MeshRenderer>(PrimitiveType::Box, Color(kSurfaceGrey, kSurfaceGrey, kSurfaceGrey, 1));
         GameObject& caster = scene.CreateObject("Caster");
         caster.transform().SetPosition(kCasterFoot + Vec3(0, 1, 0));
@@ -117,7 +117,7 @@ TEST_P(ShadowAcne, SunlitSurfacesAreEvenAndTheCasterStillCastsItsShadow) {
         Vec3 point;  // in full sun, far from the caster's shadow
     };
     for (const Surface& surface : {Surface{"floor", {-5, 0, 5}}, Surface{"open plane", kCarpetCentre},
-                                   Surface{"wall", {-6, 2.5f, -9.95f}}}) {
+                                   Surface{"wall", {-6, 2.5f, -9.99f}}}) {
         const Patch lit = Around(surface.point, 20);
         EXPECT_LE(lit.highest - lit.lowest, kEvenTolerance) << surface.name << " is striped";
     }
