@@ -15,14 +15,18 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/RenderSystem.h"
 
-// Counts the allocations made while `counting` is on. GCC cannot see that this new and delete
-// belong together.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+// Counts the allocations made while `counting` is on. The sanitizer build brings its own
+// allocator, so there nothing is replaced and the test is skipped.
 namespace {
 std::atomic<bool> counting{false};
 std::atomic<long> allocations{0};
 }  // namespace
-
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kCountsAllocations = false;
+#else
+constexpr bool kCountsAllocations = true;
+// GCC cannot see that this new and delete belong together.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     if (counting) ++allocations;
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
@@ -30,11 +34,13 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#endif
 
 namespace engine {
 namespace {
 
 TEST(RenderAllocation, ASteadySceneIsDrawnWithoutAllocating) {
+    if (!kCountsAllocations) GTEST_SKIP() << "the sanitizer's allocator cannot be counted";
     Engine engine;
     Scene& scene = engine.scene();
     GameObject& ground = scene.CreateObject("Ground");
