@@ -1,7 +1,8 @@
 // Frame cost at 1280×720 in a real window (run it under xvfb-run to measure Mesa's software
 // renderer): a frame that only clears and swaps, the preview scene with screen effects off and on,
 // the practice level with screen effects and sun shadows each off and on, and a level-sized field
-// of 500 boxes in a few sizes and colours with shadows off and on.
+// of 500 boxes in a few sizes and colours with shadows off and on. Besides the wall clock each
+// reports the time of all the process's threads per frame, which a busy machine disturbs less.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
