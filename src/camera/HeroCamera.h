@@ -2,7 +2,8 @@
 // Moves the player's camera object in the late step, after the hero has moved: at the hero's head
 // (FirstPerson), trailing behind him and pulled in before walls and whatever else hides him
 // (ThirdPerson), or turned freely and zoomed by the player (Orbit). Keys 1, 2 and 3 choose the
-// mode; a climb forces third person and gives the chosen mode back when it ends. Sprinting on the ground fades in the camera's motion blur.
+// mode; a climb forces third person and gives the chosen mode back when it ends. Sprinting on the
+// ground fades in the camera's motion blur.
 #include <string>
 
 #include "camera/HeroSightline.h"
