@@ -1,7 +1,11 @@
 // Frame cost at 1280×720 in a real window (run it under xvfb-run to measure Mesa's software
 // renderer): a frame that only clears and swaps, the preview scene with screen effects off and on,
-// and the practice level with screen effects and sun shadows each off and on.
+// the practice level with screen effects and sun shadows each off and on, and a level-sized field
+// of 500 boxes in a few sizes and colours with shadows off and on. Besides the wall clock each
+// reports the time of all the process's threads per frame, which a busy machine disturbs less.
 #include <benchmark/benchmark.h>
+
+#include <ctime>
 
 #include "app/ContentSetup.h"
 #include "engine/core/Engine.h"
@@ -9,11 +13,19 @@
 #include "engine/render/Blur.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Glow.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/MotionBlur.h"
 #include "engine/render/RenderSystem.h"
 #include "render_preview/PreviewScene.h"
 
 namespace {
+
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 void RunFrames(benchmark::State& state, engine::Engine& engine, bool addEffects = false) {
     engine::GameLoopOptions options;
@@ -33,8 +45,13 @@ void RunFrames(benchmark::State& state, engine::Engine& engine, bool addEffects 
         camera.AddComponent<engine::Blur>();
         camera.AddComponent<engine::Glow>();
     }
+    const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) loop->Step(error);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    // The software renderer draws on worker threads; their time counts too, and unlike the wall
+    // clock it hardly moves when other work shares the machine.
+    state.counters["cpu_ms_all_threads"] =
+        (ProcessCpuSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations());
 }
 
 void BM_ClearAndSwap(benchmark::State& state) {
@@ -64,5 +81,43 @@ BENCHMARK(BM_PracticeScene)
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// Rows of crates, walls and pillars across a 60 m square, the way a level is built from boxes.
+void BuildBoxField(engine::Scene& scene) {
+    using engine::Vec3;
+    const engine::Color colours[] = {engine::Color32(150, 110, 70), engine::Color32(160, 160, 165),
+                                     engine::Color32(120, 95, 80)};
+    const Vec3 sizes[] = {{1, 1, 1}, {1, 4, 1}, {4, 2, 0.5f}, {2, 0.5f, 2}};
+    engine::GameObject& ground = scene.CreateObject("Ground");
+    ground.transform().SetPosition({0, -0.5f, 0});
+    ground.transform().SetLocalScale({80, 1, 80});
+    ground.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Box, engine::Color32(90, 120, 80));
+    constexpr int kSide = 25;  // 25 × 20 = 500 boxes
+    for (int row = 0; row < 20; ++row) {
+        for (int column = 0; column < kSide; ++column) {
+            const int kind = (row * 7 + column * 3) % 4;
+            engine::GameObject& box = scene.CreateObject("Box");
+            box.transform().SetLocalScale(sizes[kind]);
+            box.transform().SetPosition({(column - kSide / 2) * 2.5f, sizes[kind].y * 0.5f, row * 3.0f - 10.0f});
+            box.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Box, colours[(row + column) % 3]);
+        }
+    }
+    engine::GameObject& sun = scene.CreateObject("Sun");
+    sun.transform().SetEulerAngles({35.0f, 30.0f, 0.0f});
+    sun.AddComponent<engine::Light>();
+    engine::GameObject& eye = scene.CreateObject("Main Camera");
+    eye.SetTag("MainCamera");
+    eye.transform().SetPosition({0, 4, -16});
+    eye.transform().SetEulerAngles({12.0f, 0.0f, 0.0f});
+    eye.AddComponent<engine::Camera>();
+}
+
+void BM_BoxField(benchmark::State& state) {
+    engine::Engine engine;
+    BuildBoxField(engine.scene());
+    engine.Service<engine::RenderSystem>().settings().shadows = state.range(0) != 0;
+    RunFrames(state, engine);
+}
+BENCHMARK(BM_BoxField)->ArgName("shadows")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

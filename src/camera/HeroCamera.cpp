@@ -181,6 +181,7 @@ Vec3 HeroCamera::PlaceBehind(const Quat& rotation, float lift) {
     const Vec3 wanted = target - direction * desDist;
     const Vec3 origin = pivot + Vec3(0.0f, heroHeight, 0.0f);
     const float ease = zoomDampening * time().deltaTime;
+    const float before = curDist;
     engine::RaycastHit hit;
     if (engine::Physics::Linecast(engine(), origin, wanted, hit, collisionLayers)) {
         // Never past the look-at point: a wall closer than offsetFromWall would otherwise swing
@@ -191,6 +192,14 @@ Vec3 HeroCamera::PlaceBehind(const Quat& rotation, float lift) {
     } else {
         curDist = engine::Lerp(curDist, finalDist, ease);
     }
+    // A pillar beside that line can still hide most of him: come in front of it at once too. The
+    // place is tested where the camera will stand, so easing back out never passes behind it.
+    if (curDist > before) {
+        curDist = std::max(before, sightline.ClearDistance(engine(), transform(), heroHeight, target, direction, curDist,
+                                                           offsetFromWall, collisionLayers, sightline.backOffShare));
+    }
+    curDist = sightline.ClearDistance(engine(), transform(), heroHeight, target, direction, curDist, offsetFromWall,
+                                      collisionLayers, sightline.keptShare);
     return target - direction * curDist;
 }
 

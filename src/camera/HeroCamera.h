@@ -1,10 +1,12 @@
 #pragma once
 // Moves the player's camera object in the late step, after the hero has moved: at the hero's head
-// (FirstPerson), trailing behind him and pulled in before walls (ThirdPerson), or turned freely and
-// zoomed by the player (Orbit). Keys 1, 2 and 3 choose the mode; a climb forces third person and
-// gives the chosen mode back when it ends. Sprinting on the ground fades in the camera's motion blur.
+// (FirstPerson), trailing behind him and pulled in before walls and whatever else hides him
+// (ThirdPerson), or turned freely and zoomed by the player (Orbit). Keys 1, 2 and 3 choose the
+// mode; a climb forces third person and gives the chosen mode back when it ends. Sprinting on the
+// ground fades in the camera's motion blur.
 #include <string>
 
+#include "camera/HeroSightline.h"
 #include "engine/core/Component.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Math.h"
@@ -47,6 +49,9 @@ public:
     engine::Ref<engine::Transform> cam;       // the camera object moved here; required
     engine::Ref<engine::Transform> headBone;  // first-person anchor; the child "head" when unset
     float fpsCamDist = -0.15f;        // m behind the head in first person (negative: in front)
+    // Beyond the view test's one line: pillars and crates that hide most of the hero pull the
+    // camera in as a wall does.
+    HeroSightline sightline;
 
     // Handler of the hero's climb event: any phase forces third person, "None" gives back the
     // mode last chosen by key.

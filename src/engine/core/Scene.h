@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -37,19 +38,35 @@ public:
     GameObject* Find(std::string_view nameOrPath) const;
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    // Calls visit(T*) for each active and enabled component of type T, in creation order, until
+    // it returns false (a visit returning void sees them all). Allocates nothing.
+    template <class T, class Visit>
+    void ForEachObjectOfType(Visit&& visit) const {
+        for (Component* component : components_) {
+            if (!component->isActiveAndEnabled()) continue;
+            auto* match = dynamic_cast<T*>(component);
+            if (!match) continue;
+            if constexpr (std::is_same_v<decltype(visit(match)), bool>) {
+                if (!visit(match)) return;
+            } else {
+                visit(match);
+            }
+        }
+    }
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> found;
-        for (Component* component : components_) {
-            if (!component->isActiveAndEnabled()) continue;
-            if (auto* match = dynamic_cast<T*>(component)) found.push_back(match);
-        }
+        ForEachObjectOfType<T>([&](T* match) { found.push_back(match); });
         return found;
     }
     template <class T>
     T* FindObjectOfType() const {
-        const auto found = FindObjectsOfType<T>();
-        return found.empty() ? nullptr : found.front();
+        T* first = nullptr;
+        ForEachObjectOfType<T>([&](T* match) {
+            first = match;
+            return false;
+        });
+        return first;
     }
     std::vector<GameObject*> roots() const;
     std::size_t objectCount() const { return objects_.size(); }

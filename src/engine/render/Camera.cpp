@@ -22,11 +22,16 @@ void Camera::Describe(FieldList<Camera>& fields) {
 
 Camera* Camera::Main(const Scene& scene) {
     Camera* deepest = nullptr;
-    for (Camera* camera : scene.FindObjectsOfType<Camera>()) {
-        if (camera->gameObject().CompareTag("MainCamera")) return camera;
+    Camera* tagged = nullptr;
+    scene.ForEachObjectOfType<Camera>([&](Camera* camera) {
+        if (camera->gameObject().CompareTag("MainCamera")) {
+            tagged = camera;
+            return false;
+        }
         if (!deepest || camera->depth > deepest->depth) deepest = camera;
-    }
-    return deepest;
+        return true;
+    });
+    return tagged ? tagged : deepest;
 }
 
 Mat4 Camera::ViewMatrix() const {

@@ -65,7 +65,7 @@ GlProgram::~GlProgram() {
 }
 
 GLint GlProgram::Location(const char* name) {
-    auto found = locations_.find(name);
+    auto found = locations_.find(std::string_view(name));
     if (found == locations_.end()) found = locations_.emplace(name, glGetUniformLocation(id_, name)).first;
     return found->second;
 }

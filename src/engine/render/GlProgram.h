@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Math.h"
@@ -32,8 +33,14 @@ private:
     explicit GlProgram(GLuint id) : id_(id) {}
     GLint Location(const char* name);
 
+    // Looked up by the caller's text without making a string of it, so setting a uniform allocates
+    // nothing once it has been seen.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
     GLuint id_ = 0;
-    std::unordered_map<std::string, GLint> locations_;
+    std::unordered_map<std::string, GLint, NameHash, std::equal_to<>> locations_;
 };
 
 }  // namespace engine

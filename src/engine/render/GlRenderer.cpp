@@ -5,9 +5,12 @@
 #include <array>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/DrawBatcher.h"
+#include "engine/render/GlInstances.h"
 #include "engine/render/GlMesh.h"
 #include "engine/render/GlPostEffects.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/GlQuadBatch.h"
 #include "engine/render/GlResourceCache.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/GlShadowMap.h"
@@ -20,49 +23,35 @@ namespace {
 constexpr long kKeepUnusedFrames = 120;  // GPU copies outlive their last use by this many frames
 constexpr int kRequiredGlVersion = 33;
 constexpr int kShadowMapUnit = 1;
-// Depth bias while drawing the shadow map, growing with the surface's slope to the sun.
-constexpr float kShadowSlopeBias = 2.0f;  // × the depth slope of the triangle
+// Depth bias for open surfaces in the shadow map (closed meshes draw only their backs there),
+// growing with the surface's slope to the sun.
+constexpr float kShadowSlopeBias = 2.0f;     // × the depth slope of the triangle
 constexpr float kShadowConstantBias = 4.0f;  // × the smallest depth step
+constexpr std::uint32_t kIdentityInstance = 0;  // white, unmoved: particles and the overlay
 
 int ShadingCode(Shading shading) { return static_cast<int>(shading); }
 
-void CullBackFaces(bool cull) {
-    if (cull) {
-        glEnable(GL_CULL_FACE);
-    } else {
+void ApplyCulling(FaceCulling culling) {
+    if (culling == FaceCulling::None) {
         glDisable(GL_CULL_FACE);
+        return;
     }
+    glEnable(GL_CULL_FACE);
+    glCullFace(culling == FaceCulling::Front ? GL_FRONT : GL_BACK);
 }
-
-// Quads gathered into one mesh: particles and the screen overlay.
-class QuadBatch {
-public:
-    // Corners counter-clockwise from the one at uv (0, 0) when uv runs up.
-    void Add(const std::array<Vec3, 4>& corners, const Color& color, const std::array<Vec2, 4>& uv) {
-        const auto first = static_cast<std::uint32_t>(vertices_.size());
-        vertices_.insert(vertices_.end(), corners.begin(), corners.end());
-        colors_.insert(colors_.end(), 4, color);
-        uvs_.insert(uvs_.end(), uv.begin(), uv.end());
-        triangles_.insert(triangles_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-    }
-    void MoveInto(Mesh& mesh) {
-        mesh.Clear();
-        mesh.SetVertices(std::move(vertices_));
-        mesh.SetColors(std::move(colors_));
-        mesh.SetUvs(std::move(uvs_));
-        mesh.SetTriangles(std::move(triangles_));
-    }
-
-private:
-    std::vector<Vec3> vertices_;
-    std::vector<Color> colors_;
-    std::vector<Vec2> uvs_;
-    std::vector<std::uint32_t> triangles_;
-};
 }  // namespace
 
 struct GlRenderer::State {
+    State(GlProgram surface, GlProgram shadowedSurface, GlProgram sky, GlProgram depthOnly,
+          std::unique_ptr<GlPostEffects> post)
+        : surface(std::move(surface)),
+          shadowedSurface(std::move(shadowedSurface)),
+          sky(std::move(sky)),
+          depthOnly(std::move(depthOnly)),
+          post(std::move(post)) {}
+
     GlProgram surface;
+    GlProgram shadowedSurface;
     GlProgram sky;
     GlProgram depthOnly;
     std::unique_ptr<GlPostEffects> post;
@@ -71,19 +60,29 @@ struct GlRenderer::State {
     GlTarget sceneTarget;
     GlShadowMap shadowMap;
     GLuint emptyVertexArray = 0;
-    Mesh scratch;  // particles and overlay, rebuilt per batch
+    GlInstances instances;
+    GlQuadBatch quads;
+    DrawBatcher batcher;
+    // Rebuilt every frame in place.
+    std::vector<InstanceData> instanceData;
+    std::vector<DrawBatch> shadowBatches;
+    std::vector<DrawBatch> opaqueBatches;
+    std::vector<DrawBatch> blendedBatches;
     long frameNumber = 0;
     int width = 0;
     int height = 0;
 
-    void DrawMesh(const Mesh& mesh) { meshes.Use(mesh.id(), frameNumber).Draw(mesh); }
-    void UseMaterial(const Material& material);
-    void DrawItems(const std::vector<DrawItem>& items);
-    void DrawParticles(const ParticleBatch& batch, const RenderFrame& frame);
+    void DrawBatchOf(const DrawBatch& batch) {
+        meshes.Use(batch.mesh->id(), frameNumber).Draw(*batch.mesh, instances, batch.firstInstance, batch.instanceCount);
+    }
+    void BuildBatches(const RenderFrame& frame, bool withShadows);
+    void UseMaterial(GlProgram& program, const Material& material);
+    void DrawBatches(GlProgram& program, const std::vector<DrawBatch>& batches);
+    void DrawParticles(GlProgram& program, const ParticleBatch& batch, const RenderFrame& frame);
     void DrawOverlay(const RenderFrame& frame);
     void DrawSky(const RenderFrame& frame);
     void Clear(const RenderFrame& frame);
-    void SetSceneUniforms(const RenderFrame& frame);
+    void SetSceneUniforms(GlProgram& program, const RenderFrame& frame);
     void DrawShadowMap(const RenderFrame& frame);
 };
 
@@ -93,20 +92,26 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
                 "." + std::to_string(epoxy_gl_version() % 10);
         return nullptr;
     }
-    auto surface = GlProgram::Build("surface", GlShaders::kSurfaceVertex, GlShaders::kSurfaceFragment, error);
+    auto surface = GlProgram::Build("surface", GlShaders::SurfaceVertex(false).c_str(),
+                                    GlShaders::SurfaceFragment(false).c_str(), error);
     if (!surface) return nullptr;
+    auto shadowed = GlProgram::Build("shadowed surface", GlShaders::SurfaceVertex(true).c_str(),
+                                     GlShaders::SurfaceFragment(true).c_str(), error);
+    if (!shadowed) return nullptr;
     auto sky = GlProgram::Build("sky", GlShaders::kFullScreenVertex, GlShaders::kSkyFragment, error);
     if (!sky) return nullptr;
-    auto depthOnly = GlProgram::Build("shadow depth", GlShaders::kSurfaceVertex, GlShaders::kDepthOnlyFragment, error);
+    auto depthOnly = GlProgram::Build("shadow depth", GlShaders::kDepthVertex, GlShaders::kDepthOnlyFragment, error);
     if (!depthOnly) return nullptr;
     auto post = GlPostEffects::Create(error);
     if (!post) return nullptr;
-    auto state = std::unique_ptr<State>(
-        new State{std::move(*surface), std::move(*sky), std::move(*depthOnly), std::move(post), {}, {}, {}, {}, 0, {}, 0, 0, 0});
+    auto state = std::make_unique<State>(std::move(*surface), std::move(*shadowed), std::move(*sky),
+                                         std::move(*depthOnly), std::move(post));
     glGenVertexArrays(1, &state->emptyVertexArray);
-    state->surface.Use();
-    state->surface.Set("surfaceTexture", 0);
-    state->surface.Set("shadowMap", kShadowMapUnit);
+    for (GlProgram* program : {&state->surface, &state->shadowedSurface}) {
+        program->Use();
+        program->Set("surfaceTexture", 0);
+    }
+    state->shadowedSurface.Set("shadowMap", kShadowMapUnit);
     return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(state)));
 }
 
@@ -120,10 +125,7 @@ void GlRenderer::State::Clear(const RenderFrame& frame) {
     const Color background = frame.hasCamera ? frame.background : kBlack;
     glClearColor(background.r, background.g, background.b, 1.0f);
     switch (frame.hasCamera ? frame.clearFlags : CameraClearFlags::SolidColor) {
-        case CameraClearFlags::Skybox:
-            glClear(GL_DEPTH_BUFFER_BIT);
-            DrawSky(frame);
-            break;
+        case CameraClearFlags::Skybox: glClear(GL_DEPTH_BUFFER_BIT); break;  // the sky comes after the solids
         case CameraClearFlags::SolidColor: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
         case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
         case CameraClearFlags::Nothing: break;
@@ -131,7 +133,9 @@ void GlRenderer::State::Clear(const RenderFrame& frame) {
 }
 
 void GlRenderer::State::DrawSky(const RenderFrame& frame) {
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     sky.Use();
@@ -144,29 +148,37 @@ void GlRenderer::State::DrawSky(const RenderFrame& frame) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void GlRenderer::State::SetSceneUniforms(const RenderFrame& frame) {
-    surface.Use();
-    surface.Set("viewProjection", frame.projection * frame.view);
-    surface.Set("cameraPosition", frame.cameraPosition);
-    surface.Set("ambient", Vec3(frame.settings.ambientLight));
-    surface.Set("hasSun", frame.sun ? 1 : 0);
+void GlRenderer::State::BuildBatches(const RenderFrame& frame, bool withShadows) {
+    instanceData.clear();
+    instanceData.push_back({Mat4(1.0f), glm::mat3(1.0f), kWhite, 0.0f});
+    shadowBatches.clear();
+    opaqueBatches.clear();
+    blendedBatches.clear();
+    if (withShadows) batcher.Build(frame.opaque, BatchGrouping::Depth, shadowBatches, instanceData);
+    batcher.Build(frame.opaque, BatchGrouping::Surfaces, opaqueBatches, instanceData);
+    batcher.Build(frame.transparent, BatchGrouping::Blended, blendedBatches, instanceData);
+    instances.Upload(instanceData);
+}
+
+void GlRenderer::State::SetSceneUniforms(GlProgram& program, const RenderFrame& frame) {
+    program.Use();
+    program.Set("viewProjection", frame.projection * frame.view);
+    program.Set("cameraPosition", frame.cameraPosition);
+    program.Set("ambient", Vec3(frame.settings.ambientLight));
+    program.Set("hasSun", frame.sun ? 1 : 0);
     if (frame.sun) {
-        surface.Set("sunDirection", glm::normalize(frame.sun->direction));
-        surface.Set("sunColor", Vec3(frame.sun->color));
+        program.Set("sunDirection", glm::normalize(frame.sun->direction));
+        program.Set("sunColor", Vec3(frame.sun->color));
     }
-    const std::optional<Mat4> shadow = frame.sun ? frame.sun->shadowViewProjection : std::nullopt;
-    surface.Set("hasShadow", shadow ? 1 : 0);
-    if (shadow) {
-        const auto mapSize = static_cast<float>(frame.settings.shadowMapSize);
-        surface.Set("shadowViewProjection", *shadow);
-        surface.Set("shadowTexel", 1.0f / mapSize);
-        // One texel in world units; the box is 2 / its x scale wide.
-        surface.Set("shadowNormalOffset", 2.0f / ((*shadow)[0][0] * mapSize));
-        surface.Set("shadowDistance", frame.settings.shadowDistance);
+    if (&program == &shadowedSurface) {
+        program.Set("shadowViewProjection", *frame.sun->shadowViewProjection);
+        program.Set("shadowTexel", 1.0f / static_cast<float>(frame.settings.shadowMapSize));
+        program.Set("shadowTexelSize", frame.sun->shadowTexelSize);
+        program.Set("shadowDistance", frame.settings.shadowDistance);
         shadowMap.BindDepth(kShadowMapUnit);
     }
-    surface.Set("fogDensity", frame.settings.fog ? frame.settings.fogDensity : 0.0f);
-    surface.Set("fogColor", Vec3(frame.settings.fogColor));
+    program.Set("fogDensity", frame.settings.fog ? frame.settings.fogDensity : 0.0f);
+    program.Set("fogColor", Vec3(frame.settings.fogColor));
 }
 
 void GlRenderer::State::DrawShadowMap(const RenderFrame& frame) {
@@ -174,53 +186,49 @@ void GlRenderer::State::DrawShadowMap(const RenderFrame& frame) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
-    glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(kShadowSlopeBias, kShadowConstantBias);
     depthOnly.Use();
     depthOnly.Set("viewProjection", *frame.sun->shadowViewProjection);
-    for (const DrawItem& item : frame.opaque) {
-        if (!item.castsShadow) continue;
-        CullBackFaces(!item.material->doubleSided);
-        depthOnly.Set("model", item.model);
-        DrawMesh(*item.mesh);
+    for (const DrawBatch& batch : shadowBatches) {
+        ApplyCulling(batch.culling);
+        if (batch.culling == FaceCulling::None) {
+            glEnable(GL_POLYGON_OFFSET_FILL);
+        } else {
+            glDisable(GL_POLYGON_OFFSET_FILL);
+        }
+        DrawBatchOf(batch);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void GlRenderer::State::UseMaterial(const Material& material) {
-    surface.Set("baseColor", material.color);
-    surface.Set("shading", ShadingCode(material.shading));
-    surface.Set("hasTexture", material.texture ? 1 : 0);
+void GlRenderer::State::UseMaterial(GlProgram& program, const Material& material) {
+    program.Set("shading", ShadingCode(material.shading));
+    program.Set("hasTexture", material.texture ? 1 : 0);
     if (material.texture) textures.Use(material.texture->id(), frameNumber).Bind(*material.texture, 0);
-    CullBackFaces(!material.doubleSided);
 }
 
-void GlRenderer::State::DrawItems(const std::vector<DrawItem>& items) {
-    for (const DrawItem& item : items) {
-        UseMaterial(*item.material);
-        surface.Set("model", item.model);
-        surface.Set("normalMatrix", glm::transpose(glm::inverse(item.model)));
-        DrawMesh(*item.mesh);
+void GlRenderer::State::DrawBatches(GlProgram& program, const std::vector<DrawBatch>& batches) {
+    for (const DrawBatch& batch : batches) {
+        UseMaterial(program, *batch.material);
+        ApplyCulling(batch.culling);
+        DrawBatchOf(batch);
     }
 }
 
-void GlRenderer::State::DrawParticles(const ParticleBatch& batch, const RenderFrame& frame) {
+void GlRenderer::State::DrawParticles(GlProgram& program, const ParticleBatch& batch, const RenderFrame& frame) {
     const Vec3 right = batch.horizontal ? kRight : frame.cameraRight;
     const Vec3 up = batch.horizontal ? kForward : frame.cameraUp;
-    QuadBatch quads;
+    quads.Clear();
     for (const Billboard& b : batch.billboards) {
         const Vec3 r = right * (b.size * 0.5f), u = up * (b.size * 0.5f);
         quads.Add({b.position - r - u, b.position + r - u, b.position + r + u, b.position - r + u}, b.color,
                   {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)});
     }
-    quads.MoveInto(scratch);
     Material look;
     look.shading = batch.shape;
-    look.doubleSided = true;
-    UseMaterial(look);
-    surface.Set("model", Mat4(1.0f));
-    surface.Set("normalMatrix", Mat4(1.0f));
-    DrawMesh(scratch);
+    UseMaterial(program, look);
+    ApplyCulling(FaceCulling::None);
+    quads.Draw(instances, kIdentityInstance);
 }
 
 void GlRenderer::State::DrawOverlay(const RenderFrame& frame) {
@@ -230,14 +238,12 @@ void GlRenderer::State::DrawOverlay(const RenderFrame& frame) {
     glEnable(GL_BLEND);
     surface.Use();
     surface.Set("viewProjection", glm::ortho(0.0f, static_cast<float>(frame.width), static_cast<float>(frame.height), 0.0f));
-    surface.Set("model", Mat4(1.0f));
     surface.Set("fogDensity", 0.0f);
     surface.Set("shading", ShadingCode(Shading::Unlit));
-    surface.Set("baseColor", kWhite);
     // One draw per run of quads that share a texture.
     for (std::size_t start = 0; start < frame.overlay.size();) {
         const Image* texture = frame.overlay[start].texture;
-        QuadBatch quads;
+        quads.Clear();
         std::size_t end = start;
         for (; end < frame.overlay.size() && frame.overlay[end].texture == texture; ++end) {
             const OverlayQuad& q = frame.overlay[end];
@@ -249,8 +255,7 @@ void GlRenderer::State::DrawOverlay(const RenderFrame& frame) {
         }
         surface.Set("hasTexture", texture ? 1 : 0);
         if (texture) textures.Use(texture->id(), frameNumber).Bind(*texture, 0);
-        quads.MoveInto(scratch);
-        DrawMesh(scratch);
+        quads.Draw(instances, kIdentityInstance);
         start = end;
     }
 }
@@ -261,10 +266,11 @@ void GlRenderer::Render(const RenderFrame& frame) {
     s.width = frame.width;
     s.height = frame.height;
     const bool effects = frame.hasCamera && frame.effects.any();
+    const bool shadows = frame.hasCamera && frame.sun && frame.sun->shadowViewProjection;
     // Engine front faces wind clockwise on screen.
     glFrontFace(GL_CW);
-    glCullFace(GL_BACK);
-    if (frame.hasCamera && frame.sun && frame.sun->shadowViewProjection) s.DrawShadowMap(frame);
+    s.BuildBatches(frame, shadows);
+    if (shadows) s.DrawShadowMap(frame);
     if (effects) {
         s.sceneTarget.Bind(frame.width, frame.height, true);
     } else {
@@ -275,16 +281,21 @@ void GlRenderer::Render(const RenderFrame& frame) {
     glDepthMask(GL_TRUE);
     s.Clear(frame);
     if (frame.hasCamera) {
+        GlProgram& program = shadows ? s.shadowedSurface : s.surface;
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDisable(GL_BLEND);
-        s.SetSceneUniforms(frame);
-        s.DrawItems(frame.opaque);
+        s.SetSceneUniforms(program, frame);
+        s.DrawBatches(program, s.opaqueBatches);
+        if (frame.clearFlags == CameraClearFlags::Skybox) {
+            s.DrawSky(frame);
+            program.Use();
+        }
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        s.DrawItems(frame.transparent);
-        for (const ParticleBatch& batch : frame.particles) s.DrawParticles(batch, frame);
+        s.DrawBatches(program, s.blendedBatches);
+        for (const ParticleBatch& batch : frame.particles) s.DrawParticles(program, batch, frame);
         glDepthMask(GL_TRUE);
     }
     if (effects) s.post->Apply(frame.effects, s.sceneTarget, frame.width, frame.height);

@@ -1,35 +1,77 @@
 #include "engine/render/GlShaders.h"
 
+#include <string>
+
 namespace engine::GlShaders {
 
-const char* const kSurfaceVertex = R"(#version 330 core
+namespace {
+const char* const kSurfaceVertexBody = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 color;
 layout(location = 3) in vec2 uv;
-uniform mat4 model;
+layout(location = 4) in mat4 instanceModel;
+layout(location = 8) in mat3 instanceNormal;
+layout(location = 11) in vec4 instanceColor;
+layout(location = 12) in float instanceThickness;  // m; 0: no back behind the surface
 uniform mat4 viewProjection;
-uniform mat4 normalMatrix;
 out vec3 worldPosition;
 out vec3 worldNormal;
 out vec4 vertexColor;
 out vec2 texCoord;
+#if SUN_SHADOWS
+uniform vec3 sunDirection;
+uniform mat4 shadowViewProjection;
+uniform float shadowTexelSize;  // one texel in world units
+out vec3 shadowCoord;           // where the point is looked up in the shadow map, 0..1
+// Texels from the looked-up point that the filter reads (see the fragment shader).
+const float kFilterReach = 1.75;
+#endif
 void main() {
-    vec4 world = model * vec4(position, 1.0);
+    vec4 world = instanceModel * vec4(position, 1.0);
     worldPosition = world.xyz;
-    worldNormal = mat3(normalMatrix) * normal;
-    vertexColor = color;
+    worldNormal = instanceNormal * normal;
+    vertexColor = color * instanceColor;
     texCoord = uv;
     gl_Position = viewProjection * world;
+#if SUN_SHADOWS
+    // Off the surface, on its sunny side, far enough that the filter, reading texels up to its
+    // reach away, never meets the surface's own depth where it rises towards the sun: by that
+    // rise, less half of what stands behind the surface (the shadow map holds the backs of closed
+    // meshes), and never less than half a texel. So nothing shadows itself at any sun angle, and
+    // thick things keep the short shadows of what stands low on them.
+    vec3 n = normalize(worldNormal);
+    float facing = dot(n, -sunDirection);
+    float rise = kFilterReach * shadowTexelSize * sqrt(max(1.0 - facing * facing, 0.0));
+    float lift = max(rise - 0.5 * instanceThickness, 0.0) + 0.5 * shadowTexelSize;
+    vec3 lifted = world.xyz + n * sign(facing) * lift;
+    shadowCoord = (shadowViewProjection * vec4(lifted, 1.0)).xyz * 0.5 + 0.5;
+#endif
 }
 )";
 
-const char* const kSurfaceFragment = R"(#version 330 core
+std::string WithShadows(bool sunShadows, const char* body) {
+    return std::string("#version 330 core\n#define SUN_SHADOWS ") + (sunShadows ? "1" : "0") + body;
+}
+}  // namespace
+
+std::string SurfaceVertex(bool sunShadows) { return WithShadows(sunShadows, kSurfaceVertexBody); }
+
+const char* const kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 4) in mat4 instanceModel;
+uniform mat4 viewProjection;
+void main() {
+    gl_Position = viewProjection * (instanceModel * vec4(position, 1.0));
+}
+)";
+
+namespace {
+const char* const kSurfaceFragmentBody = R"(
 in vec3 worldPosition;
 in vec3 worldNormal;
 in vec4 vertexColor;
 in vec2 texCoord;
-uniform vec4 baseColor;
 uniform bool hasTexture;
 uniform sampler2D surfaceTexture;
 uniform int shading;  // 0 lit, 1 unlit, 2 soft disc, 3 ring
@@ -40,34 +82,38 @@ uniform vec3 ambient;
 uniform float fogDensity;  // 0: no fog
 uniform vec3 fogColor;
 uniform vec3 cameraPosition;
-uniform bool hasShadow;
-uniform mat4 shadowViewProjection;
-uniform sampler2DShadow shadowMap;
-uniform float shadowTexel;         // one texel in uv
-uniform float shadowNormalOffset;  // one texel in world units
-uniform float shadowDistance;      // world units; shadows fade out just before it
 out vec4 fragColor;
-// 1 in full sun, 0 in shadow: four filtered lookups a half texel around the point.
-float SunVisibility(vec3 n, float facing) {
-    // Pushing the point off the surface, more where the sun grazes it, keeps slopes free of acne.
-    vec3 p = worldPosition + n * shadowNormalOffset * (2.0 - facing);
-    vec3 s = (shadowViewProjection * vec4(p, 1.0)).xyz * 0.5 + 0.5;
-    if (any(lessThan(s, vec3(0.0))) || any(greaterThan(s, vec3(1.0)))) return 1.0;
-    float h = 0.5 * shadowTexel;
-    float lit = 0.25 * (texture(shadowMap, s + vec3(-h, -h, 0.0)) + texture(shadowMap, s + vec3(h, -h, 0.0)) +
-                        texture(shadowMap, s + vec3(-h, h, 0.0)) + texture(shadowMap, s + vec3(h, h, 0.0)));
-    float fade = smoothstep(0.9 * shadowDistance, shadowDistance, distance(worldPosition, cameraPosition));
+#if SUN_SHADOWS
+in vec3 shadowCoord;
+uniform sampler2DShadow shadowMap;
+uniform float shadowTexel;     // one texel in uv
+uniform float shadowDistance;  // world units; shadows fade out just before it
+// Four filtered lookups (each blends its four nearest texels) three quarters of a texel around
+// the point: a smooth edge three and a half texels wide, for the price of four lookups.
+const float kTapOffset = 0.75;  // texels
+// 1 in full sun, 0 in shadow.
+float SunVisibility() {
+    vec3 toCamera = worldPosition - cameraPosition;
+    float fade = smoothstep(0.81, 1.0, dot(toCamera, toCamera) / (shadowDistance * shadowDistance));
+    vec3 s = shadowCoord;
+    if (fade >= 1.0 || any(lessThan(s, vec3(0.0))) || any(greaterThan(s, vec3(1.0)))) return 1.0;
+    float d = kTapOffset * shadowTexel;
+    float lit = 0.25 * (texture(shadowMap, s + vec3(-d, -d, 0.0)) + texture(shadowMap, s + vec3(d, -d, 0.0)) +
+                        texture(shadowMap, s + vec3(-d, d, 0.0)) + texture(shadowMap, s + vec3(d, d, 0.0)));
     return mix(lit, 1.0, fade);
 }
+#else
+float SunVisibility() { return 1.0; }
+#endif
 void main() {
-    vec4 c = baseColor * vertexColor;
+    vec4 c = vertexColor;
     // Images are stored from their top row; uv has v up.
     if (hasTexture) c *= texture(surfaceTexture, vec2(texCoord.x, 1.0 - texCoord.y));
     if (shading == 0) {
         vec3 n = normalize(worldNormal) * (gl_FrontFacing ? 1.0 : -1.0);
         vec3 light = ambient;
         float facing = max(dot(n, -sunDirection), 0.0);
-        if (hasSun && facing > 0.0) light += sunColor * facing * (hasShadow ? SunVisibility(n, facing) : 1.0);
+        if (hasSun && facing > 0.0) light += sunColor * facing * SunVisibility();
         c.rgb *= light;
     } else if (shading >= 2) {
         float d = length(texCoord * 2.0 - 1.0);
@@ -81,6 +127,9 @@ void main() {
     fragColor = c;
 }
 )";
+}  // namespace
+
+std::string SurfaceFragment(bool sunShadows) { return WithShadows(sunShadows, kSurfaceFragmentBody); }
 
 const char* const kDepthOnlyFragment = R"(#version 330 core
 void main() {}
@@ -91,7 +140,8 @@ out vec2 texCoord;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     texCoord = corner;
-    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+    // On the far plane, so a sky drawn after the solid surfaces shades only what they left open.
+    gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
 }
 )";
 

@@ -1,11 +1,16 @@
 #pragma once
 // Private to the OpenGL backend: GLSL 3.30 sources.
+#include <string>
+
 namespace engine::GlShaders {
 
-// Meshes, particles and the screen overlay. Vertex colours multiply the material colour.
-extern const char* const kSurfaceVertex;
-extern const char* const kSurfaceFragment;
-// With the surface vertex shader: depth only, for the shadow map.
+// Meshes, particles and the screen overlay, drawn as instances (model, normal matrix, colour).
+// Vertex colours multiply the instance colour. With sunShadows the sun's light is looked up in its
+// shadow map; without, the shaders have no shadow code at all.
+std::string SurfaceVertex(bool sunShadows);
+std::string SurfaceFragment(bool sunShadows);
+// Depth only, for the shadow map.
+extern const char* const kDepthVertex;
 extern const char* const kDepthOnlyFragment;
 // A triangle covering the screen; uv 0..1.
 extern const char* const kFullScreenVertex;

@@ -26,11 +26,25 @@ void Mesh::Clear() {
     colors_.clear();
     uvs_.clear();
     triangles_.clear();
+    closed_ = false;
+    extent_ = Vec3(0.0f);
+    Changed();
+}
+
+void Mesh::SetClosed(bool closed) {
+    closed_ = closed;
     Changed();
 }
 
 void Mesh::SetVertices(std::vector<Vec3> vertices) {
     vertices_ = std::move(vertices);
+    Vec3 low(0.0f), high(0.0f);
+    if (!vertices_.empty()) low = high = vertices_.front();
+    for (const Vec3& v : vertices_) {
+        low = glm::min(low, v);
+        high = glm::max(high, v);
+    }
+    extent_ = high - low;
     Changed();
 }
 

@@ -31,6 +31,12 @@ public:
     void SetColors(std::vector<Color> colors);
     void SetUvs(std::vector<Vec2> uvs);
     void SetTriangles(std::vector<std::uint32_t> triangles);
+    // The surface encloses a volume (no holes, every face outwards), so its back faces can stand
+    // in for it in the sun's shadow map. Cleared with the geometry.
+    bool closed() const { return closed_; }
+    void SetClosed(bool closed);
+    // Size of the box around the vertices along each axis.
+    Vec3 extent() const { return extent_; }
     // Smooth normals from the triangles, weighted by face area.
     void RecalculateNormals();
 
@@ -49,6 +55,8 @@ private:
     std::vector<Color> colors_;
     std::vector<Vec2> uvs_;
     std::vector<std::uint32_t> triangles_;
+    bool closed_ = false;
+    Vec3 extent_{0.0f};
 };
 
 }  // namespace engine

@@ -58,8 +58,9 @@ public:
         }
     }
 
-    Mesh Finish() {
+    Mesh Finish(bool closed = true) {
         Mesh mesh;
+        mesh.SetClosed(closed);
         mesh.SetVertices(std::move(vertices_));
         mesh.SetNormals(std::move(normals_));
         mesh.SetUvs(std::move(uvs_));
@@ -137,7 +138,7 @@ Mesh MakePrimitiveMesh(PrimitiveType type) {
         case PrimitiveType::Plane: {
             MeshBuilder plane;
             plane.Quad(Vec3(0.0f), kUp, kForward * 5.0f, kRight * 5.0f);
-            return plane.Finish();
+            return plane.Finish(false);
         }
     }
     return {};

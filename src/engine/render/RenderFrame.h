@@ -31,6 +31,7 @@ struct SunLight {
     Color color;     // colour × intensity
     // World to the sun's shadow map in clip space; none when the sun casts no shadows.
     std::optional<Mat4> shadowViewProjection;
+    float shadowTexelSize = 0.0f;  // m, the side of one shadow map texel
 };
 
 struct ScreenEffects {

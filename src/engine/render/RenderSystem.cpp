@@ -95,11 +95,12 @@ void RenderSystem::GatherScene(RenderFrame& frame, const Camera& camera) {
         if (settings.shadows && settings.shadowDistance > camera.nearClipPlane && settings.shadowMapSize > 0) {
             const ShadowFrustum shadow{.distance = settings.shadowDistance, .mapSize = settings.shadowMapSize};
             frame.sun->shadowViewProjection = shadow.Fit(camera, aspect(), frame.sun->direction);
+            frame.sun->shadowTexelSize = shadow.TexelSize(camera, aspect());
         }
     }
-    for (const MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>()) {
+    scene.ForEachObjectOfType<MeshRenderer>([&](const MeshRenderer* renderer) {
         const Mesh* mesh = renderer->mesh.get();
-        if (!mesh || mesh->empty()) continue;
+        if (!mesh || mesh->empty()) return;
         if (auto problem = mesh->Problem()) {
             // Each broken version of a mesh is reported once, not every frame.
             auto [reported, isNew] = reportedMeshes_.try_emplace(mesh->id(), mesh->version());
@@ -107,33 +108,52 @@ void RenderSystem::GatherScene(RenderFrame& frame, const Camera& camera) {
                 reported->second = mesh->version();
                 Log::Error("cannot draw the mesh of " + renderer->gameObject().name() + ": " + *problem);
             }
-            continue;
+            return;
         }
         const Transform& t = renderer->transform();
         const bool transparent = renderer->material.transparent();
         const DrawItem item{mesh, &renderer->material, t.localToWorldMatrix(), glm::distance(t.position(), frame.cameraPosition),
                             renderer->castShadows && !transparent};
         (transparent ? frame.transparent : frame.opaque).push_back(item);
-    }
+    });
     // Near solid surfaces first hide more; far see-through ones first blend right.
     std::sort(frame.opaque.begin(), frame.opaque.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
     std::sort(frame.transparent.begin(), frame.transparent.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
-    for (const ParticleEffect* effect : scene.FindObjectsOfType<ParticleEffect>()) {
-        if (effect->particles().empty()) continue;
-        ParticleBatch batch{effect->emitter.shape, effect->emitter.horizontal, {}};
-        effect->AppendBillboards(batch.billboards);
-        frame.particles.push_back(std::move(batch));
-    }
+    GatherParticles(frame);
 }
 
-RenderFrame RenderSystem::GatherFrame() {
-    RenderFrame frame;
+void RenderSystem::GatherParticles(RenderFrame& frame) {
+    // Batches are reused with their billboard storage.
+    std::size_t used = 0;
+    engine_.scene().ForEachObjectOfType<ParticleEffect>([&](const ParticleEffect* effect) {
+        if (effect->particles().empty()) return;
+        if (used == frame.particles.size()) frame.particles.emplace_back();
+        ParticleBatch& batch = frame.particles[used++];
+        batch.shape = effect->emitter.shape;
+        batch.horizontal = effect->emitter.horizontal;
+        batch.billboards.clear();
+        effect->AppendBillboards(batch.billboards);
+    });
+    frame.particles.resize(used);
+}
+
+const RenderFrame& RenderSystem::GatherFrame() {
+    RenderFrame& frame = frame_;
     frame.width = width_;
     frame.height = height_;
     frame.settings = settings_;
-    if (const Camera* camera = Camera::Main(engine_.scene())) GatherScene(frame, *camera);
-    frame.overlay = overlay_;
+    frame.hasCamera = false;
+    frame.sun.reset();
+    frame.effects = {};
+    frame.opaque.clear();
+    frame.transparent.clear();
+    if (const Camera* camera = Camera::Main(engine_.scene())) {
+        GatherScene(frame, *camera);
+    } else {
+        frame.particles.clear();
+    }
+    frame.overlay.assign(overlay_.begin(), overlay_.end());
     for (OverlayPass* pass : overlayPasses_) pass->AppendOverlay(frame.overlay, width_, height_);
     return frame;
 }

@@ -42,18 +42,21 @@ public:
     // The default font, loaded on first use; none if it cannot be read (said once in the log).
     const Font* font();
 
-    // What the next EndFrame would draw.
-    RenderFrame GatherFrame();
+    // What the next EndFrame would draw; valid until the next call. Rebuilt in place, so a steady
+    // scene allocates nothing.
+    const RenderFrame& GatherFrame();
     void EndFrame() override;
 
 private:
     void GatherScene(RenderFrame& frame, const Camera& camera);
+    void GatherParticles(RenderFrame& frame);
 
     Engine& engine_;
     std::unique_ptr<Renderer> renderer_;
     int width_ = 1280;  // pixels
     int height_ = 720;  // pixels
     RenderSettings settings_;
+    RenderFrame frame_;
     std::vector<OverlayQuad> overlay_;
     std::vector<std::shared_ptr<const Image>> overlayImages_;
     std::vector<OverlayPass*> overlayPasses_;  // kept alive for the frame

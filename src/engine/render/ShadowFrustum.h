@@ -16,6 +16,16 @@ public:
     // World to clip space of the shadow map. The box keeps its size however the camera turns and
     // moves in whole texels, so shadow edges do not shimmer.
     Mat4 Fit(const Camera& camera, float aspect, const Vec3& sunDirection) const;
+    // The side of one map texel in world units, for the same camera lens.
+    float TexelSize(const Camera& camera, float aspect) const;
+
+private:
+    struct Slice {
+        float centerDepth;  // m along the view
+        float radius;       // m
+    };
+    // The smallest sphere around the view slice, from the lens alone so turning changes nothing.
+    Slice BoundingSphere(const Camera& camera, float aspect) const;
 };
 
 }  // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/render/DrawBatcher.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace engine {
+
+namespace {
+FaceCulling CullingOf(const DrawItem& item, BatchGrouping grouping) {
+    if (item.material->doubleSided) return FaceCulling::None;
+    if (grouping != BatchGrouping::Depth) return FaceCulling::Back;
+    // The back of a closed mesh lies a whole thickness behind its lit front, so the front never
+    // shadows itself; an open surface has no back to use.
+    return item.mesh->closed() ? FaceCulling::Front : FaceCulling::None;
+}
+
+auto KeyOf(const DrawItem& item, BatchGrouping grouping) {
+    const Material& m = *item.material;
+    const bool depth = grouping == BatchGrouping::Depth;
+    return std::make_tuple(item.mesh, CullingOf(item, grouping), depth ? nullptr : m.texture.get(),
+                           depth ? Shading::Lit : m.shading);
+}
+
+float ThicknessOf(const DrawItem& item) {
+    if (!item.mesh->closed() || item.material->doubleSided) return 0.0f;
+    const Vec3 extent = item.mesh->extent();
+    const glm::mat3 axes(item.model);
+    return std::min({extent.x * glm::length(axes[0]), extent.y * glm::length(axes[1]), extent.z * glm::length(axes[2])});
+}
+
+InstanceData InstanceOf(const DrawItem& item) {
+    return {item.model, glm::transpose(glm::inverse(glm::mat3(item.model))), item.material->color, ThicknessOf(item)};
+}
+}  // namespace
+
+void DrawBatcher::Build(const std::vector<DrawItem>& items, BatchGrouping grouping, std::vector<DrawBatch>& batches,
+                        std::vector<InstanceData>& instances) {
+    order_.clear();
+    for (std::uint32_t i = 0; i < items.size(); ++i) {
+        if (grouping != BatchGrouping::Depth || items[i].castsShadow) order_.push_back(i);
+    }
+    if (grouping != BatchGrouping::Blended) {
+        // Alike items next to each other, nearest first within each run.
+        std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
+            const auto keyA = KeyOf(items[a], grouping), keyB = KeyOf(items[b], grouping);
+            return keyA != keyB ? keyA < keyB : a < b;
+        });
+    }
+    const std::size_t firstBatch = batches.size();
+    for (std::size_t run = 0; run < order_.size();) {
+        const DrawItem& first = items[order_[run]];
+        const auto key = KeyOf(first, grouping);
+        batches.push_back({first.mesh, first.material, CullingOf(first, grouping),
+                           static_cast<std::uint32_t>(instances.size()), 0, order_[run]});
+        for (; run < order_.size() && KeyOf(items[order_[run]], grouping) == key; ++run) {
+            instances.push_back(InstanceOf(items[order_[run]]));
+            ++batches.back().instanceCount;
+        }
+    }
+    if (grouping != BatchGrouping::Blended) {
+        // Batches whose nearest item is nearer go first, for the depth test to spare the far.
+        std::sort(batches.begin() + static_cast<std::ptrdiff_t>(firstBatch), batches.end(),
+                  [](const DrawBatch& a, const DrawBatch& b) { return a.nearestItem < b.nearestItem; });
+    }
+}
+
+}  // namespace engine
