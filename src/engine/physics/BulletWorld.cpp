@@ -1,6 +1,7 @@
 #include "engine/physics/BulletWorld.h"
 
 #include "engine/physics/PhysicsBody.h"
+#include "engine/physics/StepWorld.h"
 
 namespace engine {
 
@@ -45,13 +46,17 @@ BulletWorld::BulletWorld() {
     dispatcher_ = std::make_unique<Dispatcher>(configuration_.get(), *this);
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get());
+    world_ = std::make_unique<StepWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get(),
+                                         *this);
+    // Only what is awake or was moved gets new bounds; placing a body updates its own.
+    world_->setForceUpdateAllAabbs(false);
     filter_ = std::make_unique<PairFilter>(*this);
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
 }
 
 BulletWorld::~BulletWorld() = default;
+
+btDiscreteDynamicsWorld& BulletWorld::world() { return *world_; }
 
 btCollisionDispatcher& BulletWorld::dispatcher() { return *dispatcher_; }
 

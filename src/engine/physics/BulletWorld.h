@@ -11,6 +11,7 @@
 namespace engine {
 
 struct PhysicsBody;
+class StepWorld;
 
 class BulletWorld {
 public:
@@ -19,7 +20,7 @@ public:
     BulletWorld(const BulletWorld&) = delete;
     BulletWorld& operator=(const BulletWorld&) = delete;
 
-    btDiscreteDynamicsWorld& world() { return *world_; }
+    btDiscreteDynamicsWorld& world();
     btCollisionDispatcher& dispatcher();
 
     static PhysicsBody* BodyOf(const btCollisionObject* object);
@@ -41,7 +42,7 @@ private:
     std::unique_ptr<Dispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<StepWorld> world_;
     std::unique_ptr<PairFilter> filter_;
 };
 

@@ -34,6 +34,7 @@ struct PhysicsBody {
     Rigidbody* rigidbody = nullptr;  // Rigid: its own; Fixed: the one it rides on, if any
     std::unique_ptr<btCollisionObject> object;
     std::shared_ptr<btCollisionShape> shape;
+    std::shared_ptr<btConvexShape> core;  // Rigid: the shape shrunk a little, for the sink sweep
 
     // What the Bullet object was last built from, to notice changes.
     ColliderShape builtShape;  // scaled
@@ -49,6 +50,7 @@ struct PhysicsBody {
     Pose stepTo;        // interpolation: the pose after it
     Pose shownPose;     // interpolation: what was written for the frame
     bool showing = false;
+    bool scriptPosePending = false;  // game code changed the shown pose; the next step takes it
     bool unplaced = true;  // created since the last step: queries place it first
     Vec3 velocityBeforeStep{0.0f};
     Vec3 pendingAngularAcceleration{0.0f};

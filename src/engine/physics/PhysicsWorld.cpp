@@ -120,7 +120,6 @@ public:
     // Bodies made since the last step go where their transforms are now, so a query in the
     // first fixed step already sees the level.
     void PlaceNewBodies();
-    void ApplyDrag(float dt);
     void WriteBack();
     std::vector<ContactEvent> CollectEvents();
     void ShowInterpolated(float fraction);
@@ -178,6 +177,7 @@ void PhysicsWorld::Impl::Build(PhysicsBody& body) {
     }
     body.builtShape = ScaledShapeOf(body);
     body.shape = body.collider ? shapes.Get(body.builtShape) : shapes.Empty();
+    body.core = body.collider && body.kind == PhysicsBody::Kind::Rigid ? shapes.Core(body.builtShape) : nullptr;
     if (body.kind == PhysicsBody::Kind::Rigid) {
         const Vec3 velocity = body.rigid() ? FromBullet(body.rigid()->getLinearVelocity()) : body.rigidbody->velocity_;
         const Vec3 spin =
@@ -332,7 +332,8 @@ void PhysicsWorld::Impl::Sync(float dt) {
             }
         }
         const Pose now = ReadPose(*body.transform);
-        const bool moved = !(now == body.lastPose);
+        const bool moved = body.scriptPosePending || !(now == body.lastPose);
+        body.scriptPosePending = false;
         body.stepFrom = now;
         if (body.IsDynamic()) {
             if (moved) {
@@ -355,15 +356,6 @@ void PhysicsWorld::Impl::Sync(float dt) {
             if (moved) Place(body, now);
         }
         body.lastPose = now;
-    }
-}
-
-void PhysicsWorld::Impl::ApplyDrag(float dt) {
-    for (const auto& body : bodies) {
-        btRigidBody* rigid = body->rigid();
-        if (!rigid || !body->IsDynamic() || !rigid->isActive()) continue;
-        rigid->setLinearVelocity(rigid->getLinearVelocity() / (1.0f + body->rigidbody->drag * dt));
-        rigid->setAngularVelocity(rigid->getAngularVelocity() / (1.0f + body->rigidbody->angularDrag * dt));
     }
 }
 
@@ -432,10 +424,20 @@ void PhysicsWorld::Impl::RestoreStepPoses() {
     for (const auto& body : bodies) {
         if (!body->showing) continue;
         body->showing = false;
-        // Moved by game code since it was shown: that move wins and reaches the body next step.
-        if (!(ReadPose(*body->transform) == body->shownPose)) continue;
-        body->transform->SetPositionAndRotation(body->stepTo.position, body->stepTo.rotation);
-        body->lastPose = ReadPose(*body->transform);
+        const Pose now = ReadPose(*body->transform);
+        if (now == body->shownPose) {
+            body->transform->SetPositionAndRotation(body->stepTo.position, body->stepTo.rotation);
+            if (!body->scriptPosePending) body->lastPose = ReadPose(*body->transform);
+            continue;
+        }
+        // Changed by game code since it was shown: what it changed stands, now and in the frames
+        // shown until the next step; what it left alone goes on from where the step left it.
+        const Pose set{now.position == body->shownPose.position ? body->stepTo.position : now.position,
+                       now.rotation == body->shownPose.rotation ? body->stepTo.rotation : now.rotation};
+        body->transform->SetPositionAndRotation(set.position, set.rotation);
+        if (!(set.position == body->stepTo.position)) body->stepFrom.position = body->stepTo.position = set.position;
+        if (!(set.rotation == body->stepTo.rotation)) body->stepFrom.rotation = body->stepTo.rotation = set.rotation;
+        body->scriptPosePending = true;
     }
 }
 
@@ -508,7 +510,6 @@ void PhysicsWorld::AfterFixedUpdate() {
     const float dt = engine_.time().fixedDeltaTime;
     impl_->Sync(dt);
     impl_->bullet.world().stepSimulation(dt, 0, dt);
-    impl_->ApplyDrag(dt);
     impl_->WriteBack();
     Dispatch(impl_->CollectEvents());
 }

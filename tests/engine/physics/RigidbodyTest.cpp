@@ -34,6 +34,20 @@ TEST_P(SteadySpeedTest, MatchesClosedFormOfDragRule) {
     EXPECT_NEAR(rb.velocity().y, 0.0f, 1e-6f);
 }
 
+TEST_P(SteadySpeedTest, TravelsPerSecondWhatItsVelocitySays) {
+    const DragCase c = GetParam();
+    GameObject& body = Ball("Body", {0, 50, 0});
+    Rigidbody& rb = Dynamic(body);
+    rb.useGravity = false;
+    rb.drag = c.drag;
+    body.AddComponent<Pusher>().push = {c.push, 0, 0};
+    Step(600);
+    const float before = body.transform().position().x;
+    Step(50);
+    const float travelled = body.transform().position().x - before;
+    EXPECT_NEAR(travelled / rb.velocity().x, 1.0f, 0.005f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Pushes, SteadySpeedTest,
                          ::testing::Values(DragCase{0.3f, 6.5f}, DragCase{0.7f, 6.5f}, DragCase{0.05f, 1.4f},
                                            DragCase{1.0f, 20.0f}));

@@ -1,0 +1,84 @@
+#include "engine/physics/StepWorld.h"
+
+#include <algorithm>
+
+#include "engine/physics/BulletWorld.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapeCache.h"
+
+namespace engine {
+
+namespace {
+
+// Finds the first solid thing that the body's core (its shape shrunk by the inset) runs into
+// while closing in on it. Whatever the core already overlaps is left to the contacts.
+class SinkSweep : public btCollisionWorld::ClosestConvexResultCallback {
+public:
+    SinkSweep(const BulletWorld& owner, const PhysicsBody& self, const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to), owner_(owner), self_(self), motion_(to - from) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const PhysicsBody* other = BulletWorld::BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        // Colliders riding on the body move with it.
+        return other && other != &self_ && other->rigidbody != self_.rigidbody && !other->IsTrigger() &&
+               owner_.Meet(self_, *other);
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        const btVector3 normal = normalInWorldSpace
+                                     ? result.m_hitNormalLocal
+                                     : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                           result.m_hitNormalLocal;
+        if (result.m_hitFraction <= 0.0f || normal.dot(motion_) >= 0.0f) return m_closestHitFraction;
+        return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+
+private:
+    const BulletWorld& owner_;
+    const PhysicsBody& self_;
+    btVector3 motion_;
+};
+
+}  // namespace
+
+StepWorld::StepWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                     btCollisionConfiguration* configuration, const BulletWorld& owner)
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), owner_(owner) {}
+
+void StepWorld::integrateTransforms(btScalar timeStep) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody& rigid = *m_nonStaticRigidBodies[i];
+        rigid.setHitFraction(1.0f);
+        if (!rigid.isActive() || rigid.isStaticOrKinematicObject()) continue;
+        ApplyDrag(rigid, timeStep);
+        btTransform to;
+        rigid.predictIntegratedTransform(timeStep, to);
+        const btScalar free = FreeFraction(rigid, to);
+        if (free < 1.0f) rigid.predictIntegratedTransform(timeStep * free, to);
+        rigid.proceedToTransform(to);
+    }
+}
+
+void StepWorld::ApplyDrag(btRigidBody& rigid, btScalar timeStep) const {
+    const PhysicsBody* body = BulletWorld::BodyOf(&rigid);
+    if (!body || !body->rigidbody) return;
+    const Rigidbody& settings = *body->rigidbody;
+    rigid.setLinearVelocity(rigid.getLinearVelocity() / (1.0f + settings.drag * timeStep));
+    rigid.setAngularVelocity(rigid.getAngularVelocity() / (1.0f + settings.angularDrag * timeStep));
+}
+
+btScalar StepWorld::FreeFraction(btRigidBody& rigid, const btTransform& to) const {
+    const PhysicsBody* body = BulletWorld::BodyOf(&rigid);
+    const btTransform& from = rigid.getWorldTransform();
+    const btScalar travel = (to.getOrigin() - from.getOrigin()).length();
+    // Slower than this, the contacts catch it before it sinks by the inset.
+    if (!body || !body->core || travel <= ShapeCache::kCoreInset) return 1.0f;
+    SinkSweep sweep(owner_, *body, from.getOrigin(), to.getOrigin());
+    convexSweepTest(body->core.get(), from, to, sweep, 0.0f);
+    if (!sweep.hasHit()) return 1.0f;
+    // Back off by the inset along the way, so that a head-on landing ends just touching.
+    return std::max(sweep.m_closestHitFraction * travel - ShapeCache::kCoreInset, 0.0f) / travel;
+}
+
+}  // namespace engine
