@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/FlushSeams.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/Queries.h"
 #include "engine/physics/Rigidbody.h"
@@ -239,6 +240,7 @@ void PhysicsWorld::Impl::Reinsert(PhysicsBody& body) {
     body.builtFriction = body.collider ? body.collider->friction : 0.0f;
     object.setFriction(body.builtFriction);
     int flags = object.getCollisionFlags() & ~(btCollisionObject::CF_NO_CONTACT_RESPONSE |
+                                               btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK |
                                                btCollisionObject::CF_STATIC_OBJECT |
                                                btCollisionObject::CF_KINEMATIC_OBJECT);
     if (body.builtTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -257,6 +259,7 @@ void PhysicsWorld::Impl::Reinsert(PhysicsBody& body) {
     } else {
         object.setCollisionFlags(object.getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
         object.setActivationState(ISLAND_SLEEPING);
+        if (!body.builtTrigger) MarkSeamBox(object);
     }
     bullet.world().addCollisionObject(&object, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
 }
@@ -509,7 +512,10 @@ void PhysicsWorld::BeginFrame() { impl_->RestoreStepPoses(); }
 void PhysicsWorld::AfterFixedUpdate() {
     const float dt = engine_.time().fixedDeltaTime;
     impl_->Sync(dt);
-    impl_->bullet.world().stepSimulation(dt, 0, dt);
+    {
+        const SeamScope seams(impl_->bullet.world());
+        impl_->bullet.world().stepSimulation(dt, 0, dt);
+    }
     impl_->WriteBack();
     Dispatch(impl_->CollectEvents());
 }
