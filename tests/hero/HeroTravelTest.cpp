@@ -2,6 +2,7 @@
 // seams of tiles and beams, along long beams, and when he lands from a height.
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "HeroScript.h"
@@ -46,6 +47,8 @@ struct GaitCase {
     float horizontal;
     float HeroMotor::*push;
 };
+
+void PrintTo(const GaitCase& c, std::ostream* out) { *out << c.name; }
 
 class GaitSpeedTest : public HeroTravelTest, public ::testing::WithParamInterface<GaitCase> {};
 
@@ -175,6 +178,8 @@ struct SeamCase {
     const char* modeInput;
     float HeroMotor::*push;
 };
+
+void PrintTo(const SeamCase& c, std::ostream* out) { *out << c.name; }
 
 class SeamTest : public HeroTravelTest, public ::testing::WithParamInterface<SeamCase> {};
 

@@ -1,5 +1,6 @@
 #include "engine/physics/BulletWorld.h"
 
+#include "engine/physics/IndexedPairCache.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/StepWorld.h"
 
@@ -44,7 +45,8 @@ BulletWorld::BulletWorld() {
     meeting_.fill(kAllLayers);
     configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<Dispatcher>(configuration_.get(), *this);
-    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    pairs_ = std::make_unique<IndexedPairCache>();
+    broadphase_ = std::make_unique<btDbvtBroadphase>(pairs_.get());
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<StepWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get(),
                                          *this);

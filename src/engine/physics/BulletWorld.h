@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class IndexedPairCache;
 struct PhysicsBody;
 class StepWorld;
 
@@ -40,6 +41,7 @@ private:
     std::array<LayerMask, kLayerCount> meeting_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<Dispatcher> dispatcher_;
+    std::unique_ptr<IndexedPairCache> pairs_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<StepWorld> world_;

@@ -2,6 +2,7 @@
 // Private: one Bullet collision object and what drives it.
 #include <btBulletDynamicsCommon.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -18,6 +19,16 @@ struct Pose {
     Vec3 position{0.0f};
     Quat rotation = kIdentity;
     bool operator==(const Pose&) const = default;
+};
+
+// Where a body stands in its world's lists (BodyRegistry), so that leaving them takes no search.
+struct RegistrySlots {
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::size_t all = kNone;
+    std::size_t moving = kNone;
+    std::size_t statics = kNone;
+    std::size_t changed = kNone;
+    std::size_t fresh = kNone;
 };
 
 struct PhysicsBody {
@@ -51,7 +62,7 @@ struct PhysicsBody {
     Pose shownPose;     // interpolation: what was written for the frame
     bool showing = false;
     bool scriptPosePending = false;  // game code changed the shown pose; the next step takes it
-    bool unplaced = true;  // created since the last step: queries place it first
+    RegistrySlots slots;
     Vec3 velocityBeforeStep{0.0f};
     Vec3 pendingAngularAcceleration{0.0f};
 

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/BodyRegistry.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
@@ -27,6 +28,8 @@ constexpr float kTouchDistance = 0.01f;  // m
 // Bullet's defaults put bodies to sleep while they still visibly creep.
 constexpr float kSleepLinearSpeed = 0.05f;   // m/s
 constexpr float kSleepAngularSpeed = 0.05f;  // rad/s
+// Static colliders looked at in turn each step for a changed field; a moved one is seen at once.
+constexpr std::size_t kStaticFieldChecksPerStep = 64;
 
 Pose ReadPose(const Transform& transform) { return {transform.position(), transform.rotation()}; }
 
@@ -104,9 +107,8 @@ public:
     BulletWorld bullet;
     ShapeCache shapes;
     ContactTracker contacts;
-    std::vector<std::unique_ptr<PhysicsBody>> bodies;  // creation order
+    BodyRegistry bodies;
     std::uint32_t nextId = 1;
-    bool hasUnplaced = false;
     Vec3 gravity{0.0f};
 
     PhysicsBody& Create(PhysicsBody::Kind kind, Transform& transform, Collider* collider, Rigidbody* rigidbody);
@@ -115,7 +117,8 @@ public:
     void Reinsert(PhysicsBody& body);
     void Place(PhysicsBody& body, const Pose& pose);
     Pose PoseOf(const PhysicsBody& body) const;
-    void RefreshRiders();
+    // The colliders in `root`'s tree ride on the rigid body nearest above them.
+    void RefreshRiders(Transform& root);
 
     void Sync(float dt);
     // Bodies made since the last step go where their transforms are now, so a query in the
@@ -127,6 +130,7 @@ public:
     void RestoreStepPoses();
 
 private:
+    void SyncBody(PhysicsBody& body, float dt);
     bool NeedsRebuild(const PhysicsBody& body, const ColliderShape& shape) const;
     void ApplyRigidSettings(PhysicsBody& body);
 };
@@ -150,9 +154,7 @@ PhysicsBody& PhysicsWorld::Impl::Create(PhysicsBody::Kind kind, Transform& trans
     body->collider = collider;
     body->rigidbody = rigidbody;
     body->lastPose = body->stepFrom = body->stepTo = ReadPose(transform);
-    hasUnplaced = true;
-    PhysicsBody& created = *body;
-    bodies.push_back(std::move(body));
+    PhysicsBody& created = bodies.Add(std::move(body));
     Build(created);
     return created;
 }
@@ -164,7 +166,7 @@ void PhysicsWorld::Impl::Remove(PhysicsBody& body) {
     } else {
         bullet.world().removeCollisionObject(body.object.get());
     }
-    std::erase_if(bodies, [&body](const auto& owned) { return owned.get() == &body; });
+    bodies.Remove(body);
 }
 
 // (Re)creates the Bullet object from the components' current fields.
@@ -278,14 +280,18 @@ Pose PhysicsWorld::Impl::PoseOf(const PhysicsBody& body) const {
     return {FromBullet(frame.getOrigin()) - rotation * body.builtShape.center, rotation};
 }
 
-void PhysicsWorld::Impl::RefreshRiders() {
-    for (const auto& body : bodies) {
-        if (body->kind != PhysicsBody::Kind::Fixed) continue;
-        Rigidbody* above = body->collider->attachedRigidbody();
-        if (above && !above->body_) above = nullptr;
-        if (above == body->rigidbody) continue;
-        body->rigidbody = above;
-        Reinsert(*body);
+void PhysicsWorld::Impl::RefreshRiders(Transform& root) {
+    for (Transform* part : root.Descendants()) {
+        for (Collider* collider : part->gameObject().GetComponents<Collider>()) {
+            PhysicsBody* body = collider->body_;
+            if (!body || body->kind != PhysicsBody::Kind::Fixed) continue;
+            Rigidbody* above = collider->attachedRigidbody();
+            if (above && !above->body_) above = nullptr;
+            if (above == body->rigidbody) continue;
+            body->rigidbody = above;
+            bodies.Reclassify(*body);
+            Reinsert(*body);
+        }
     }
 }
 
@@ -295,77 +301,76 @@ bool PhysicsWorld::Impl::NeedsRebuild(const PhysicsBody& body, const ColliderSha
 }
 
 void PhysicsWorld::Impl::PlaceNewBodies() {
-    if (!hasUnplaced) return;
-    hasUnplaced = false;
-    for (const auto& owned : bodies) {
-        PhysicsBody& body = *owned;
-        if (!body.unplaced) continue;
-        body.unplaced = false;
+    bodies.TakeFresh([this](PhysicsBody& body) {
         const ColliderShape shape = ScaledShapeOf(body);
         if (NeedsRebuild(body, shape) && !(shape == body.builtShape)) Build(body);
         const Pose now = ReadPose(*body.transform);
         Place(body, now);
         if (btRigidBody* rigid = body.rigid()) rigid->setInterpolationWorldTransform(rigid->getWorldTransform());
         body.lastPose = body.stepFrom = body.stepTo = now;
-    }
+    });
 }
 
 void PhysicsWorld::Impl::Sync(float dt) {
-    hasUnplaced = false;
-    for (const auto& owned : bodies) {
-        PhysicsBody& body = *owned;
-        body.unplaced = false;
-        const ColliderShape shape = ScaledShapeOf(body);
-        if (NeedsRebuild(body, shape)) {
-            if (shape == body.builtShape) {
-                Reinsert(body);
-            } else {
-                Build(body);
-            }
-        } else if (body.collider &&
-                   (body.collider->isTrigger != body.builtTrigger || body.collider->friction != body.builtFriction)) {
+    // Everything new is either moving or a changed static, so the walks below see it.
+    bodies.TakeFresh([](PhysicsBody&) {});
+    for (PhysicsBody* body : bodies.moving()) SyncBody(*body, dt);
+    bodies.TakeChangedStatics(kStaticFieldChecksPerStep, [this, dt](PhysicsBody& body) { SyncBody(body, dt); });
+}
+
+void PhysicsWorld::Impl::SyncBody(PhysicsBody& body, float dt) {
+    const ColliderShape shape = ScaledShapeOf(body);
+    if (NeedsRebuild(body, shape)) {
+        if (shape == body.builtShape) {
             Reinsert(body);
-        }
-        btRigidBody* rigid = body.rigid();
-        if (rigid) {
-            const Rigidbody& settings = *body.rigidbody;
-            if (settings.mass != body.builtMass || settings.useGravity != body.builtGravity ||
-                settings.freezeRotation != body.builtFrozen) {
-                ApplyRigidSettings(body);
-            }
-        }
-        const Pose now = ReadPose(*body.transform);
-        const bool moved = body.scriptPosePending || !(now == body.lastPose);
-        body.scriptPosePending = false;
-        body.stepFrom = now;
-        if (body.IsDynamic()) {
-            if (moved) {
-                Place(body, now);
-                rigid->setInterpolationWorldTransform(rigid->getWorldTransform());
-                rigid->activate(true);
-            }
-            const Vec3 spin = body.pendingAngularAcceleration * dt * rigid->getAngularFactor().x();
-            if (spin != Vec3(0.0f)) {
-                rigid->setAngularVelocity(rigid->getAngularVelocity() + ToBullet(spin));
-                rigid->activate(true);
-            }
-            body.pendingAngularAcceleration = Vec3(0.0f);
-            body.velocityBeforeStep = FromBullet(rigid->getLinearVelocity());
-        } else if (body.kind == PhysicsBody::Kind::Controller) {
-            if (moved) Place(body, now);
-            body.velocityBeforeStep = static_cast<CharacterController*>(body.collider)->velocity();
         } else {
-            body.velocityBeforeStep = moved && dt > 0.0f ? (now.position - body.lastPose.position) / dt : Vec3(0.0f);
-            if (moved) Place(body, now);
+            Build(body);
         }
-        body.lastPose = now;
+    } else if (body.collider &&
+               (body.collider->isTrigger != body.builtTrigger || body.collider->friction != body.builtFriction)) {
+        Reinsert(body);
     }
+    btRigidBody* rigid = body.rigid();
+    if (rigid) {
+        const Rigidbody& settings = *body.rigidbody;
+        if (settings.mass != body.builtMass || settings.useGravity != body.builtGravity ||
+            settings.freezeRotation != body.builtFrozen) {
+            ApplyRigidSettings(body);
+        }
+    }
+    const Pose now = ReadPose(*body.transform);
+    const bool moved = body.scriptPosePending || !(now == body.lastPose);
+    body.scriptPosePending = false;
+    body.stepFrom = now;
+    if (body.IsDynamic()) {
+        if (moved) {
+            Place(body, now);
+            rigid->setInterpolationWorldTransform(rigid->getWorldTransform());
+            rigid->activate(true);
+        }
+        const Vec3 spin = body.pendingAngularAcceleration * dt * rigid->getAngularFactor().x();
+        if (spin != Vec3(0.0f)) {
+            rigid->setAngularVelocity(rigid->getAngularVelocity() + ToBullet(spin));
+            rigid->activate(true);
+        }
+        body.pendingAngularAcceleration = Vec3(0.0f);
+        body.velocityBeforeStep = FromBullet(rigid->getLinearVelocity());
+    } else if (body.kind == PhysicsBody::Kind::Controller) {
+        if (moved) Place(body, now);
+        body.velocityBeforeStep = static_cast<CharacterController*>(body.collider)->velocity();
+    } else {
+        body.velocityBeforeStep = moved && dt > 0.0f ? (now.position - body.lastPose.position) / dt : Vec3(0.0f);
+        if (moved) Place(body, now);
+        // Seen again next step, when its velocity is back to zero unless it moves on.
+        if (moved && !body.MovesOrRides()) bodies.MarkChanged(body);
+    }
+    body.lastPose = now;
 }
 
 void PhysicsWorld::Impl::WriteBack() {
     std::vector<std::pair<int, PhysicsBody*>> moving;
-    for (const auto& body : bodies) {
-        if (body->IsDynamic() && body->rigid()->isActive()) moving.emplace_back(Depth(*body->transform), body.get());
+    for (PhysicsBody* body : bodies.moving()) {
+        if (body->IsDynamic() && body->rigid()->isActive()) moving.emplace_back(Depth(*body->transform), body);
     }
     // Parents first, so a child's world pose is set against its parent's new one.
     std::stable_sort(moving.begin(), moving.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -374,7 +379,7 @@ void PhysicsWorld::Impl::WriteBack() {
         body->transform->SetPositionAndRotation(pose.position, pose.rotation);
         body->lastPose = ReadPose(*body->transform);
     }
-    for (const auto& body : bodies) body->stepTo = body->lastPose;
+    for (PhysicsBody* body : bodies.moving()) body->stepTo = body->lastPose;
 }
 
 std::vector<ContactEvent> PhysicsWorld::Impl::CollectEvents() {
@@ -413,7 +418,7 @@ std::vector<ContactEvent> PhysicsWorld::Impl::CollectEvents() {
 }
 
 void PhysicsWorld::Impl::ShowInterpolated(float fraction) {
-    for (const auto& body : bodies) {
+    for (PhysicsBody* body : bodies.moving()) {
         if (!body->IsDynamic() || !body->rigidbody->interpolate) continue;
         const Pose shown{glm::mix(body->stepFrom.position, body->stepTo.position, fraction),
                          Slerp(body->stepFrom.rotation, body->stepTo.rotation, fraction)};
@@ -424,7 +429,7 @@ void PhysicsWorld::Impl::ShowInterpolated(float fraction) {
 }
 
 void PhysicsWorld::Impl::RestoreStepPoses() {
-    for (const auto& body : bodies) {
+    for (PhysicsBody* body : bodies.moving()) {
         if (!body->showing) continue;
         body->showing = false;
         const Pose now = ReadPose(*body->transform);
@@ -478,18 +483,19 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_un
 
 PhysicsWorld::~PhysicsWorld() {
     // Components outliving the world (never in practice: the scene goes first) must not call back.
-    for (const auto& body : impl_->bodies) {
-        if (body->collider) body->collider->world_ = nullptr, body->collider->body_ = nullptr;
-        if (body->kind == PhysicsBody::Kind::Rigid) body->rigidbody->world_ = nullptr, body->rigidbody->body_ = nullptr;
+    while (!impl_->bodies.empty()) {
+        PhysicsBody& body = impl_->bodies.any();
+        if (body.collider) body.collider->world_ = nullptr, body.collider->body_ = nullptr;
+        if (body.kind == PhysicsBody::Kind::Rigid) body.rigidbody->world_ = nullptr, body.rigidbody->body_ = nullptr;
+        impl_->Remove(body);
     }
-    while (!impl_->bodies.empty()) impl_->Remove(*impl_->bodies.back());
 }
 
 void PhysicsWorld::SetGravity(const Vec3& gravity) {
     gravity_ = gravity;
     impl_->gravity = gravity;
     impl_->bullet.world().setGravity(ToBullet(gravity));
-    for (const auto& body : impl_->bodies) {
+    for (PhysicsBody* body : impl_->bodies.moving()) {
         if (body->rigid()) impl_->Reinsert(*body);
     }
 }
@@ -573,7 +579,7 @@ void PhysicsWorld::Attach(Rigidbody& rigidbody) {
     PhysicsBody& body = impl_->Create(PhysicsBody::Kind::Rigid, rigidbody.transform(), shapeSource, &rigidbody);
     rigidbody.body_ = &body;
     if (shapeSource) shapeSource->body_ = &body;
-    impl_->RefreshRiders();
+    impl_->RefreshRiders(rigidbody.transform());
 }
 
 void PhysicsWorld::Detach(Rigidbody& rigidbody) {
@@ -589,7 +595,7 @@ void PhysicsWorld::Detach(Rigidbody& rigidbody) {
         shapeSource->body_ = nullptr;
         Attach(*shapeSource);
     }
-    impl_->RefreshRiders();
+    impl_->RefreshRiders(rigidbody.transform());
 }
 
 bool PhysicsWorld::Cast(const SweepShape& shape, const Vec3& direction, float maxDistance, LayerMask mask,

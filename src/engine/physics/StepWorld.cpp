@@ -46,6 +46,49 @@ StepWorld::StepWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase
                      btCollisionConfiguration* configuration, const BulletWorld& owner)
     : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), owner_(owner) {}
 
+void StepWorld::addCollisionObject(btCollisionObject* object, int group, int mask) {
+    if (!object->isStaticObject()) {
+        btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
+        return;
+    }
+    btVector3 low;
+    btVector3 high;
+    object->getCollisionShape()->getAabb(object->getWorldTransform(), low, high);
+    object->setBroadphaseHandle(getBroadphase()->createProxy(
+        low, high, object->getCollisionShape()->getShapeType(), object, group, mask, m_dispatcher1));
+}
+
+void StepWorld::removeCollisionObject(btCollisionObject* object) {
+    if (object->getWorldArrayIndex() >= 0 || btRigidBody::upcast(object)) {
+        btDiscreteDynamicsWorld::removeCollisionObject(object);
+        return;
+    }
+    if (btBroadphaseProxy* proxy = object->getBroadphaseHandle()) {
+        getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(proxy, m_dispatcher1);
+        getBroadphase()->destroyProxy(proxy, m_dispatcher1);
+        object->setBroadphaseHandle(nullptr);
+    }
+}
+
+void StepWorld::addRigidBody(btRigidBody* body, int group, int mask) {
+    btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+    const int last = m_nonStaticRigidBodies.size() - 1;
+    if (last >= 0 && m_nonStaticRigidBodies[last] == body) body->setUserIndex2(last);
+}
+
+void StepWorld::removeRigidBody(btRigidBody* body) {
+    const int at = body->getUserIndex2();
+    if (at >= 0 && at < m_nonStaticRigidBodies.size() && m_nonStaticRigidBodies[at] == body) {
+        m_nonStaticRigidBodies.swap(at, m_nonStaticRigidBodies.size() - 1);
+        m_nonStaticRigidBodies[at]->setUserIndex2(at);
+        m_nonStaticRigidBodies.pop_back();
+    } else {
+        m_nonStaticRigidBodies.remove(body);
+    }
+    body->setUserIndex2(-1);
+    btCollisionWorld::removeCollisionObject(body);
+}
+
 void StepWorld::integrateTransforms(btScalar timeStep) {
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
         btRigidBody& rigid = *m_nonStaticRigidBodies[i];

@@ -2,7 +2,8 @@
 // Private: Bullet's dynamics world with our order of a step. After contacts are solved the drag
 // divides the velocities, and only then do the bodies move, so a body travels what its velocity
 // says. A fast body is stopped where it would first sink into something solid, so that landings
-// from any height end on the surface instead of inside it.
+// from any height end on the surface instead of inside it. Static colliders live in the broadphase
+// only, so that no part of a step walks them.
 #include <btBulletDynamicsCommon.h>
 
 namespace engine {
@@ -13,6 +14,13 @@ class StepWorld : public btDiscreteDynamicsWorld {
 public:
     StepWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
               btCollisionConfiguration* configuration, const BulletWorld& owner);
+
+    void addCollisionObject(btCollisionObject* object, int group, int mask) override;
+    void removeCollisionObject(btCollisionObject* object) override;
+    // Each moving body knows its place in the list of them, so leaving it takes no search.
+    using btDiscreteDynamicsWorld::addRigidBody;
+    void addRigidBody(btRigidBody* body, int group, int mask) override;
+    void removeRigidBody(btRigidBody* body) override;
 
 protected:
     void integrateTransforms(btScalar timeStep) override;

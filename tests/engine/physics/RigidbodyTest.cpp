@@ -1,4 +1,5 @@
 #include <cmath>
+#include <ostream>
 
 #include "PhysicsTestWorld.h"
 
@@ -18,6 +19,8 @@ struct DragCase {
     float push;  // m/s per step
     float drag;  // 1/s
 };
+
+void PrintTo(const DragCase& c, std::ostream* out) { *out << "push " << c.push << " drag " << c.drag; }
 
 class SteadySpeedTest : public PhysicsTestWorld, public ::testing::WithParamInterface<DragCase> {};
 
