@@ -12,6 +12,7 @@
 namespace engine {
 
 class Collider;
+class ContactTracker;
 class Rigidbody;
 class Transform;
 
@@ -63,6 +64,7 @@ struct PhysicsBody {
     bool showing = false;
     bool scriptPosePending = false;  // game code changed the shown pose; the next step takes it
     RegistrySlots slots;
+    ContactTracker* contacts = nullptr;  // the world's, told about this body's manifolds
     Vec3 velocityBeforeStep{0.0f};
     Vec3 pendingAngularAcceleration{0.0f};
 

@@ -154,6 +154,7 @@ PhysicsBody& PhysicsWorld::Impl::Create(PhysicsBody::Kind kind, Transform& trans
     body->collider = collider;
     body->rigidbody = rigidbody;
     body->lastPose = body->stepFrom = body->stepTo = ReadPose(transform);
+    body->contacts = &contacts;
     PhysicsBody& created = bodies.Add(std::move(body));
     Build(created);
     return created;
@@ -385,14 +386,12 @@ void PhysicsWorld::Impl::WriteBack() {
 std::vector<ContactEvent> PhysicsWorld::Impl::CollectEvents() {
     std::vector<ContactEvent> events;
     contacts.BeginStep();
-    btCollisionDispatcher& dispatcher = bullet.dispatcher();
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+    contacts.ForEachChangedManifold([this, &events](const btPersistentManifold& manifold) {
         PhysicsBody* a = BulletWorld::BodyOf(manifold.getBody0());
         PhysicsBody* b = BulletWorld::BodyOf(manifold.getBody1());
-        if (!a || !b || !bullet.Meet(*a, *b)) continue;
+        if (!a || !b) return;
         std::vector<ContactPoint> points;
-        for (int p = 0; p < manifold.getNumContacts(); ++p) {
+        for (int p = 0; p < manifold.getNumContacts() && bullet.Meet(*a, *b); ++p) {
             const btManifoldPoint& contact = manifold.getContactPoint(p);
             if (contact.getDistance() > kTouchDistance) continue;
             const Vec3 point = FromBullet((contact.getPositionWorldOnA() + contact.getPositionWorldOnB()) * 0.5f);
@@ -400,16 +399,19 @@ std::vector<ContactEvent> PhysicsWorld::Impl::CollectEvents() {
             const Vec3 normal = FromBullet(contact.m_normalWorldOnB) * (a->id < b->id ? 1.0f : -1.0f);
             points.push_back({point, normal, nullptr, nullptr});
         }
-        if (points.empty()) continue;
+        if (points.empty()) {
+            contacts.Apart(*a, *b);
+            return;
+        }
         const bool trigger = a->IsTrigger() || b->IsTrigger();
-        if (!contacts.Touch(*a, *b, trigger)) continue;
+        if (!contacts.Touch(*a, *b, trigger)) return;
         PhysicsBody& first = a->id < b->id ? *a : *b;
         PhysicsBody& second = a->id < b->id ? *b : *a;
         ContactEvent event{trigger ? ContactEvent::Type::TriggerEnter : ContactEvent::Type::Collision,
                            SideOf(first), SideOf(second), {}};
         if (!trigger) event.contacts = std::move(points);
         events.push_back(std::move(event));
-    }
+    });
     for (const ContactTracker::Pair& ended : contacts.EndStep()) {
         if (!ended.trigger) continue;
         events.push_back({ContactEvent::Type::TriggerExit, SideOf(*ended.first), SideOf(*ended.second), {}});
