@@ -66,6 +66,14 @@ PhysicsBody* BulletWorld::BodyOf(const btCollisionObject* object) {
     return object ? static_cast<PhysicsBody*>(object->getUserPointer()) : nullptr;
 }
 
+void BulletWorld::WakeTouching(const btCollisionObject& object) {
+    if (!object.getBroadphaseHandle()) return;
+    pairs_->ForEachPartner(object.getBroadphaseHandle(), [](btBroadphaseProxy& other) {
+        auto* rigid = btRigidBody::upcast(static_cast<btCollisionObject*>(other.m_clientObject));
+        if (rigid && !rigid->isStaticOrKinematicObject()) rigid->activate(true);
+    });
+}
+
 void BulletWorld::IgnoreLayers(int a, int b, bool ignore) {
     if (ignore) {
         meeting_[a] &= ~LayerBit(b);

@@ -25,6 +25,8 @@ public:
     btCollisionDispatcher& dispatcher();
 
     static PhysicsBody* BodyOf(const btCollisionObject* object);
+    // Wakes the sleeping bodies whose bounds overlap the object's: it moved under them.
+    void WakeTouching(const btCollisionObject& object);
 
     void IgnoreLayers(int a, int b, bool ignore);
     bool LayersIgnored(int a, int b) const;

@@ -15,10 +15,18 @@ public:
     void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
     void cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
 
+    // The proxies that `proxy` shares a pair with.
+    template <class Visit>
+    void ForEachPartner(const btBroadphaseProxy* proxy, Visit visit) const {
+        const auto found = partners_.find(proxy);
+        if (found == partners_.end()) return;
+        for (btBroadphaseProxy* other : found->second) visit(*other);
+    }
+
 private:
     void Unlink(btBroadphaseProxy* from, btBroadphaseProxy* to);
 
-    std::unordered_map<btBroadphaseProxy*, std::vector<btBroadphaseProxy*>> partners_;
+    std::unordered_map<const btBroadphaseProxy*, std::vector<btBroadphaseProxy*>> partners_;
 };
 
 }  // namespace engine

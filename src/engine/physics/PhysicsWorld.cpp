@@ -362,8 +362,11 @@ void PhysicsWorld::Impl::SyncBody(PhysicsBody& body, float dt) {
     } else {
         body.velocityBeforeStep = moved && dt > 0.0f ? (now.position - body.lastPose.position) / dt : Vec3(0.0f);
         if (moved) Place(body, now);
-        // Seen again next step, when its velocity is back to zero unless it moves on.
-        if (moved && !body.MovesOrRides()) bodies.MarkChanged(body);
+        if (moved && !body.MovesOrRides()) {
+            bullet.WakeTouching(*body.object);
+            // Seen again next step, when its velocity is back to zero unless it moves on.
+            bodies.MarkChanged(body);
+        }
     }
     body.lastPose = now;
 }

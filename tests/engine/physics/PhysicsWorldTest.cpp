@@ -133,5 +133,36 @@ TEST_F(PhysicsWorldTest, RigidbodyAddedAfterItsColliderTakesItsShape) {
     EXPECT_EQ(ball.transform().position().y, 3.0f);
 }
 
+TEST_F(PhysicsWorldTest, StaticColliderMovedThroughItsParentIsSeenAndWakesWhatRestsOnIt) {
+    GameObject& holder = engine.scene().CreateObject("Holder");
+    GameObject& shelf = Box("Shelf", {0, 2, 0}, {4, 0.2f, 4});
+    shelf.transform().SetParent(&holder.transform());
+    GameObject& crate = Box("Crate", {0, 2.6f, 0}, {1, 1, 1});
+    Rigidbody& rb = Dynamic(crate);
+    Step(200);
+    ASSERT_TRUE(rb.IsSleeping());
+    holder.transform().SetPosition({10, 0, 0});
+    Step();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(engine, {10, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, shelf.GetComponent<Collider>());
+    Step(100);
+    EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.02f);
+}
+
+// A level of many static colliders is not walked every step, yet a field changed on one of
+// them reaches the world within a few steps.
+TEST_F(PhysicsWorldTest, FieldChangedOnOneOfManyStaticCollidersIsPickedUp) {
+    constexpr int kStatics = 500;
+    for (int i = 0; i < kStatics; ++i) Box("Pillar", {static_cast<float>(i % 25) * 3, 5, 10.0f + static_cast<float>(i / 25) * 3}, {1, 1, 1});
+    GameObject& grows = Box("Grows", {-10, 5, 0}, {1, 1, 1});
+    Step();
+    grows.GetComponent<BoxCollider>()->size = {1, 4, 1};
+    Step(kStatics / 32);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(engine, {-10, 10, 0}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.point.y, 7.0f, 0.02f);
+}
+
 }  // namespace
 }  // namespace engine::test
