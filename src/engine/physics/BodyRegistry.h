@@ -50,6 +50,9 @@ private:
     static void Drop(std::vector<PhysicsBody*>& list, PhysicsBody& body, Slot slot);
     // Out of a list that is walked in order: the entry is cleared.
     static void Clear(std::vector<PhysicsBody*>& list, PhysicsBody& body, Slot slot);
+    // Empties an ordered list, visiting what is left in it.
+    template <class Visit>
+    static void Drain(std::vector<PhysicsBody*>& list, Slot slot, Visit visit);
     void Watch(PhysicsBody& body);
     void Unwatch(PhysicsBody& body);
 
@@ -63,14 +66,19 @@ private:
 };
 
 template <class Visit>
-void BodyRegistry::TakeChangedStatics(std::size_t inTurn, Visit visit) {
-    std::vector<PhysicsBody*> changed;
-    changed.swap(changed_);
-    for (PhysicsBody* body : changed) {
+void BodyRegistry::Drain(std::vector<PhysicsBody*>& list, Slot slot, Visit visit) {
+    std::vector<PhysicsBody*> taken;
+    taken.swap(list);
+    for (PhysicsBody* body : taken) {
         if (!body) continue;
-        body->slots.changed = kNone;
+        body->slots.*slot = kNone;
         visit(*body);
     }
+}
+
+template <class Visit>
+void BodyRegistry::TakeChangedStatics(std::size_t inTurn, Visit visit) {
+    Drain(changed_, &RegistrySlots::changed, visit);
     for (std::size_t i = 0; i < inTurn && i < statics_.size(); ++i) {
         turn_ = (turn_ + 1) % statics_.size();
         visit(*statics_[turn_]);
@@ -79,13 +87,7 @@ void BodyRegistry::TakeChangedStatics(std::size_t inTurn, Visit visit) {
 
 template <class Visit>
 void BodyRegistry::TakeFresh(Visit visit) {
-    std::vector<PhysicsBody*> fresh;
-    fresh.swap(fresh_);
-    for (PhysicsBody* body : fresh) {
-        if (!body) continue;
-        body->slots.fresh = kNone;
-        visit(*body);
-    }
+    Drain(fresh_, &RegistrySlots::fresh, visit);
 }
 
 }  // namespace engine

@@ -24,7 +24,7 @@ void PrintTo(const DragCase& c, std::ostream* out) { *out << "push " << c.push <
 
 class SteadySpeedTest : public PhysicsTestWorld, public ::testing::WithParamInterface<DragCase> {};
 
-TEST_P(SteadySpeedTest, MatchesClosedFormOfDragRule) {
+TEST_P(SteadySpeedTest, MatchesClosedFormOfDragRuleAndTravelsWhatItsVelocitySays) {
     const DragCase c = GetParam();
     GameObject& body = Ball("Body", {0, 50, 0});
     Rigidbody& rb = Dynamic(body);
@@ -35,20 +35,10 @@ TEST_P(SteadySpeedTest, MatchesClosedFormOfDragRule) {
     // v = (v + push) / (1 + drag dt) settles at push / (drag dt).
     EXPECT_NEAR(rb.velocity().x, c.push / (c.drag * kStep), 1e-3f);
     EXPECT_NEAR(rb.velocity().y, 0.0f, 1e-6f);
-}
-
-TEST_P(SteadySpeedTest, TravelsPerSecondWhatItsVelocitySays) {
-    const DragCase c = GetParam();
-    GameObject& body = Ball("Body", {0, 50, 0});
-    Rigidbody& rb = Dynamic(body);
-    rb.useGravity = false;
-    rb.drag = c.drag;
-    body.AddComponent<Pusher>().push = {c.push, 0, 0};
-    Step(600);
+    // The drag comes before the move, so a second's travel is the velocity, not (1 + drag dt) times it.
     const float before = body.transform().position().x;
     Step(50);
-    const float travelled = body.transform().position().x - before;
-    EXPECT_NEAR(travelled / rb.velocity().x, 1.0f, 0.005f);
+    EXPECT_NEAR((body.transform().position().x - before) / rb.velocity().x, 1.0f, 0.005f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pushes, SteadySpeedTest,
