@@ -2,7 +2,7 @@
 
 #include "engine/physics/IndexedPairCache.h"
 #include "engine/physics/PhysicsBody.h"
-#include "engine/physics/StepWorld.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
@@ -49,7 +49,7 @@ BulletWorld::BulletWorld() {
     broadphase_ = std::make_unique<btDbvtBroadphase>(pairs_.get());
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<StepWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get(),
-                                         *this);
+                                         static_cast<const StepRules&>(*this));
     // Only what is awake or was moved gets new bounds; placing a body updates its own.
     world_->setForceUpdateAllAabbs(false);
     filter_ = std::make_unique<PairFilter>(*this);
@@ -87,6 +87,29 @@ void BulletWorld::IgnoreLayers(int a, int b, bool ignore) {
 bool BulletWorld::LayersIgnored(int a, int b) const { return !MaskHas(meeting_[a], b); }
 
 LayerMask BulletWorld::LayersMeeting(int layer) const { return meeting_[layer]; }
+
+btScalar BulletWorld::LinearDrag(const btRigidBody& body) const {
+    const PhysicsBody* owner = BodyOf(&body);
+    return owner && owner->rigidbody ? owner->rigidbody->drag : 0.0f;
+}
+
+btScalar BulletWorld::AngularDrag(const btRigidBody& body) const {
+    const PhysicsBody* owner = BodyOf(&body);
+    return owner && owner->rigidbody ? owner->rigidbody->angularDrag : 0.0f;
+}
+
+const btConvexShape* BulletWorld::Core(const btRigidBody& body) const {
+    const PhysicsBody* owner = BodyOf(&body);
+    return owner ? owner->core.get() : nullptr;
+}
+
+bool BulletWorld::Solid(const btRigidBody& body, const btCollisionObject& other) const {
+    const PhysicsBody* self = BodyOf(&body);
+    const PhysicsBody* them = BodyOf(&other);
+    // Colliders riding on the body move with it.
+    return self && them && them != self && them->rigidbody != self->rigidbody && !them->IsTrigger() &&
+           Meet(*self, *them);
+}
 
 bool BulletWorld::Meet(const PhysicsBody& a, const PhysicsBody& b) const {
     if (!a.collider || !b.collider || LayersIgnored(a.layer(), b.layer())) return false;

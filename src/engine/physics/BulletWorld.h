@@ -7,14 +7,14 @@
 #include <memory>
 
 #include "engine/core/Layers.h"
+#include "engine/physics/StepWorld.h"
 
 namespace engine {
 
 class IndexedPairCache;
 struct PhysicsBody;
-class StepWorld;
 
-class BulletWorld {
+class BulletWorld : private StepRules {
 public:
     BulletWorld();
     ~BulletWorld();
@@ -38,6 +38,12 @@ public:
 
 private:
     class PairFilter;
+
+    btScalar LinearDrag(const btRigidBody& body) const override;
+    btScalar AngularDrag(const btRigidBody& body) const override;
+    const btConvexShape* Core(const btRigidBody& body) const override;
+    bool Solid(const btRigidBody& body, const btCollisionObject& other) const override;
+
     class Dispatcher;
 
     std::array<LayerMask, kLayerCount> meeting_;

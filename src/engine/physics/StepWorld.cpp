@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/physics/BulletWorld.h"
-#include "engine/physics/PhysicsBody.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/physics/ShapeCache.h"
 
 namespace engine {
@@ -15,14 +12,11 @@ namespace {
 // while closing in on it. Whatever the core already overlaps is left to the contacts.
 class SinkSweep : public btCollisionWorld::ClosestConvexResultCallback {
 public:
-    SinkSweep(const BulletWorld& owner, const PhysicsBody& self, const btVector3& from, const btVector3& to)
-        : ClosestConvexResultCallback(from, to), owner_(owner), self_(self), motion_(to - from) {}
+    SinkSweep(const StepRules& rules, const btRigidBody& body, const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to), rules_(rules), body_(body), motion_(to - from) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const PhysicsBody* other = BulletWorld::BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        // Colliders riding on the body move with it.
-        return other && other != &self_ && other->rigidbody != self_.rigidbody && !other->IsTrigger() &&
-               owner_.Meet(self_, *other);
+        return rules_.Solid(body_, *static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
@@ -35,16 +29,16 @@ public:
     }
 
 private:
-    const BulletWorld& owner_;
-    const PhysicsBody& self_;
+    const StepRules& rules_;
+    const btRigidBody& body_;
     btVector3 motion_;
 };
 
 }  // namespace
 
 StepWorld::StepWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
-                     btCollisionConfiguration* configuration, const BulletWorld& owner)
-    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), owner_(owner) {}
+                     btCollisionConfiguration* configuration, const StepRules& rules)
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), rules_(rules) {}
 
 void StepWorld::addCollisionObject(btCollisionObject* object, int group, int mask) {
     if (!object->isStaticObject()) {
@@ -94,7 +88,8 @@ void StepWorld::integrateTransforms(btScalar timeStep) {
         btRigidBody& rigid = *m_nonStaticRigidBodies[i];
         rigid.setHitFraction(1.0f);
         if (!rigid.isActive() || rigid.isStaticOrKinematicObject()) continue;
-        ApplyDrag(rigid, timeStep);
+        rigid.setLinearVelocity(rigid.getLinearVelocity() / (1.0f + rules_.LinearDrag(rigid) * timeStep));
+        rigid.setAngularVelocity(rigid.getAngularVelocity() / (1.0f + rules_.AngularDrag(rigid) * timeStep));
         btTransform to;
         rigid.predictIntegratedTransform(timeStep, to);
         const btScalar free = FreeFraction(rigid, to);
@@ -103,22 +98,14 @@ void StepWorld::integrateTransforms(btScalar timeStep) {
     }
 }
 
-void StepWorld::ApplyDrag(btRigidBody& rigid, btScalar timeStep) const {
-    const PhysicsBody* body = BulletWorld::BodyOf(&rigid);
-    if (!body || !body->rigidbody) return;
-    const Rigidbody& settings = *body->rigidbody;
-    rigid.setLinearVelocity(rigid.getLinearVelocity() / (1.0f + settings.drag * timeStep));
-    rigid.setAngularVelocity(rigid.getAngularVelocity() / (1.0f + settings.angularDrag * timeStep));
-}
-
-btScalar StepWorld::FreeFraction(btRigidBody& rigid, const btTransform& to) const {
-    const PhysicsBody* body = BulletWorld::BodyOf(&rigid);
+btScalar StepWorld::FreeFraction(const btRigidBody& rigid, const btTransform& to) const {
+    const btConvexShape* core = rules_.Core(rigid);
     const btTransform& from = rigid.getWorldTransform();
     const btScalar travel = (to.getOrigin() - from.getOrigin()).length();
     // Slower than this, the contacts catch it before it sinks by the inset.
-    if (!body || !body->core || travel <= ShapeCache::kCoreInset) return 1.0f;
-    SinkSweep sweep(owner_, *body, from.getOrigin(), to.getOrigin());
-    convexSweepTest(body->core.get(), from, to, sweep, 0.0f);
+    if (!core || travel <= ShapeCache::kCoreInset) return 1.0f;
+    SinkSweep sweep(rules_, rigid, from.getOrigin(), to.getOrigin());
+    convexSweepTest(core, from, to, sweep, 0.0f);
     if (!sweep.hasHit()) return 1.0f;
     // Back off by the inset along the way, so that a head-on landing ends just touching.
     return std::max(sweep.m_closestHitFraction * travel - ShapeCache::kCoreInset, 0.0f) / travel;

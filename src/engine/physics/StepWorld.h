@@ -8,12 +8,22 @@
 
 namespace engine {
 
-class BulletWorld;
+// What the step needs to know of a moving body beyond Bullet's own state.
+class StepRules {
+public:
+    virtual ~StepRules() = default;
+    virtual btScalar LinearDrag(const btRigidBody& body) const = 0;   // 1/s
+    virtual btScalar AngularDrag(const btRigidBody& body) const = 0;  // 1/s
+    // The body's shape shrunk by ShapeCache::kCoreInset; null lets it move without the sweep.
+    virtual const btConvexShape* Core(const btRigidBody& body) const = 0;
+    // Whether `other` stops the moving body.
+    virtual bool Solid(const btRigidBody& body, const btCollisionObject& other) const = 0;
+};
 
 class StepWorld : public btDiscreteDynamicsWorld {
 public:
     StepWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
-              btCollisionConfiguration* configuration, const BulletWorld& owner);
+              btCollisionConfiguration* configuration, const StepRules& rules);
 
     void addCollisionObject(btCollisionObject* object, int group, int mask) override;
     void removeCollisionObject(btCollisionObject* object) override;
@@ -26,11 +36,10 @@ protected:
     void integrateTransforms(btScalar timeStep) override;
 
 private:
-    void ApplyDrag(btRigidBody& rigid, btScalar timeStep) const;
     // The share of its motion this step that `rigid` may travel before touching something solid.
-    btScalar FreeFraction(btRigidBody& rigid, const btTransform& to) const;
+    btScalar FreeFraction(const btRigidBody& rigid, const btTransform& to) const;
 
-    const BulletWorld& owner_;
+    const StepRules& rules_;
 };
 
 }  // namespace engine
