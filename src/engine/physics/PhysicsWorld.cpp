@@ -393,8 +393,12 @@ std::vector<ContactEvent> PhysicsWorld::Impl::CollectEvents() {
         PhysicsBody* a = BulletWorld::BodyOf(manifold.getBody0());
         PhysicsBody* b = BulletWorld::BodyOf(manifold.getBody1());
         if (!a || !b) return;
+        if (!bullet.Meet(*a, *b)) {
+            contacts.Apart(*a, *b);
+            return;
+        }
         std::vector<ContactPoint> points;
-        for (int p = 0; p < manifold.getNumContacts() && bullet.Meet(*a, *b); ++p) {
+        for (int p = 0; p < manifold.getNumContacts(); ++p) {
             const btManifoldPoint& contact = manifold.getContactPoint(p);
             if (contact.getDistance() > kTouchDistance) continue;
             const Vec3 point = FromBullet((contact.getPositionWorldOnA() + contact.getPositionWorldOnB()) * 0.5f);
