@@ -33,16 +33,17 @@ void ExpectRunsAgree(const BenchWorld& world, int steps) {
     for (std::size_t i = 0; i < end.size(); ++i) EXPECT_GT(glm::length(end[i] - start[i]), 0.1f) << "body " << i;
 }
 
-// Plain Bullet lets a fast body sink into what it lands on or runs into and pushes it out over the
-// next steps; our step stops it at the surface. The runs agree until the first such hit.
+// Both runs step Bullet by our rules, yet from the first hits between moving bodies on (the player
+// running into a box, boxes of a pile landing on each other) they part by rounding. They agree up
+// to there: the start, the landings on the floor, the enemies' first moves.
 TEST(BenchRuns, AgreeOnWallsStepsRampAndBoxes) {
-    ExpectRunsAgree(ReadBenchWorld(KUROKUMO_TEST_DIR "/small-world.txt"), 31);
+    ExpectRunsAgree(ReadBenchWorld(KUROKUMO_TEST_DIR "/small-world.txt"), 38);
 }
 
 TEST(BenchRuns, AgreeOnTheSharedWorld) {
     const BenchWorld world = ReadBenchWorld(BenchWorldPath("world-n10.txt"));
     if (!world.error.empty()) GTEST_SKIP() << world.error;
-    ExpectRunsAgree(world, 27);
+    ExpectRunsAgree(world, 37);
 }
 
 struct ReadCase {

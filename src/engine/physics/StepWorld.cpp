@@ -84,6 +84,9 @@ void StepWorld::removeRigidBody(btRigidBody* body) {
 }
 
 void StepWorld::integrateTransforms(btScalar timeStep) {
+    // Every body is swept against where the others were when the step began, so the outcome does
+    // not hang on the order of the bodies.
+    moves_.clear();
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
         btRigidBody& rigid = *m_nonStaticRigidBodies[i];
         rigid.setHitFraction(1.0f);
@@ -94,8 +97,9 @@ void StepWorld::integrateTransforms(btScalar timeStep) {
         rigid.predictIntegratedTransform(timeStep, to);
         const btScalar free = FreeFraction(rigid, to);
         if (free < 1.0f) rigid.predictIntegratedTransform(timeStep * free, to);
-        rigid.proceedToTransform(to);
+        moves_.push_back({&rigid, to});
     }
+    for (const Move& move : moves_) move.body->proceedToTransform(move.to);
 }
 
 btScalar StepWorld::FreeFraction(const btRigidBody& rigid, const btTransform& to) const {

@@ -6,6 +6,8 @@
 // only, so that no part of a step walks them.
 #include <btBulletDynamicsCommon.h>
 
+#include <vector>
+
 namespace engine {
 
 // What the step needs to know of a moving body beyond Bullet's own state.
@@ -39,7 +41,13 @@ private:
     // The share of its motion this step that `rigid` may travel before touching something solid.
     btScalar FreeFraction(const btRigidBody& rigid, const btTransform& to) const;
 
+    struct Move {
+        btRigidBody* body;
+        btTransform to;
+    };
+
     const StepRules& rules_;
+    std::vector<Move> moves_;
 };
 
 }  // namespace engine
