@@ -33,9 +33,11 @@ void ExpectRunsAgree(const BenchWorld& world, int steps) {
     for (std::size_t i = 0; i < end.size(); ++i) EXPECT_GT(glm::length(end[i] - start[i]), 0.1f) << "body " << i;
 }
 
-// Both runs step Bullet by our rules, yet from the first hits between moving bodies on (the player
-// running into a box, boxes of a pile landing on each other) they part by rounding. They agree up
-// to there: the start, the landings on the floor, the enemies' first moves.
+// Both runs step Bullet by our rules, but the engine builds some bodies twice while its components
+// wake, so Bullet's broadphase tree, and with it the order of the contact manifolds, differs from
+// the raw run's. Once moving bodies hit each other (the player running into a box, boxes of a pile
+// landing on each other) the solver's order shows in the rounding and the runs part; up to there
+// (the start, the landings on the floor, the enemies' first moves) they agree.
 TEST(BenchRuns, AgreeOnWallsStepsRampAndBoxes) {
     ExpectRunsAgree(ReadBenchWorld(KUROKUMO_TEST_DIR "/small-world.txt"), 38);
 }
