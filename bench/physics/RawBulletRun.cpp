@@ -4,12 +4,18 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "BenchLoad.h"
 #include "RawCharacter.h"
 #include "RawQueries.h"
+#include "engine/physics/ColliderShape.h"
+#include "engine/physics/FlushSeams.h"
+#include "engine/physics/ShapeCache.h"
+#include "engine/physics/StepWorld.h"
 
 namespace bench {
 
@@ -39,22 +45,36 @@ private:
     }
 };
 
+// What our step needs of a body: no drag in these worlds, and each rigid body's core for the sweep
+// that stops it on the surface it lands on.
+class RawRules : public engine::StepRules {
+public:
+    btScalar LinearDrag(const btRigidBody&) const override { return 0.0f; }
+    btScalar AngularDrag(const btRigidBody&) const override { return 0.0f; }
+    const btConvexShape* Core(const btRigidBody& body) const override {
+        const auto found = cores.find(&body);
+        return found == cores.end() ? nullptr : found->second.get();
+    }
+    bool Solid(const btRigidBody& body, const btCollisionObject& other) const override {
+        return &other != &body && other.hasContactResponse();
+    }
+    std::unordered_map<const btRigidBody*, std::shared_ptr<btConvexShape>> cores;
+};
+
 // The world of a benchmark file set up the way our physics layer sets up Bullet, then stepped by
 // the same load with no layer in between and Bullet's own sweeps: the gap to the engine run is the
 // layer's own cost, less what its queries save by passing over bodies a sweep cannot reach.
 class RawBulletRun : public BenchRun {
 public:
     explicit RawBulletRun(const BenchWorld& world)
-        : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+        : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_, rules_) {
         world_.setGravity(btVector3(0, kGravity, 0));
         world_.getPairCache()->setOverlapFilterCallback(&filter_);
         for (const BenchBody& entry : world.bodies) Add(entry);
     }
 
     ~RawBulletRun() override {
-        for (int i = world_.getNumCollisionObjects() - 1; i >= 0; --i) {
-            world_.removeCollisionObject(world_.getCollisionObjectArray()[i]);
-        }
+        for (const auto& object : objects_) world_.removeCollisionObject(object.get());
     }
 
     void Step() override {
@@ -66,7 +86,10 @@ public:
             const Vec3 velocity = ChaseVelocity(enemy.character.position(), target);
             enemy.character.Move((velocity + Vec3(0, enemy.fallSpeed, 0)) * kStep);
         }
-        world_.stepSimulation(kStep, 0, kStep);
+        {
+            const engine::SeamScope seams(world_);
+            world_.stepSimulation(kStep, 0, kStep);
+        }
         ++step_;
     }
 
@@ -94,13 +117,19 @@ private:
         const btTransform pose(btQuaternion(turn.x, turn.y, turn.z, turn.w), ToBt(entry.origin));
         switch (entry.kind) {
             case BenchBody::Kind::Static:
-                AddFixed(Box(entry.halfExtents), pose, btCollisionObject::CF_STATIC_OBJECT, ISLAND_SLEEPING);
+                engine::MarkSeamBox(
+                    AddFixed(Box(entry.halfExtents), pose, btCollisionObject::CF_STATIC_OBJECT, ISLAND_SLEEPING));
                 break;
-            case BenchBody::Kind::Box:
-                movers_.push_back(AddRigid(Box(entry.halfExtents), pose, entry.mass, kFriction, 1.0f));
+            case BenchBody::Kind::Box: {
+                btRigidBody* box = AddRigid(Box(entry.halfExtents), pose, entry.mass, kFriction, 1.0f);
+                rules_.cores[box] = coreShapes_.Core(engine::ColliderShape::Box(Vec3(0.0f), entry.halfExtents * 2.0f));
+                movers_.push_back(box);
                 break;
+            }
             case BenchBody::Kind::Player:
                 player_ = AddRigid(Capsule(entry), pose, kPlayerMass, 0.0f, 0.0f);
+                rules_.cores[player_] = coreShapes_.Core(
+                    engine::ColliderShape::Capsule(Vec3(0.0f), entry.radius, entry.cylinder + 2.0f * entry.radius, 1));
                 movers_.push_back(player_);
                 break;
             case BenchBody::Kind::Enemy: {
@@ -199,7 +228,9 @@ private:
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     DynamicPairsOnly filter_;
-    btDiscreteDynamicsWorld world_;
+    engine::ShapeCache coreShapes_;
+    RawRules rules_;
+    engine::StepWorld world_;
     std::map<std::tuple<int, float, float, float>, std::unique_ptr<btCollisionShape>> shapes_;
     std::vector<std::unique_ptr<btCollisionObject>> objects_;
     std::vector<const btCollisionObject*> movers_;  // player, enemies and boxes in file order

@@ -27,11 +27,29 @@ Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * lo
 
 void Transform::SetPosition(const Vec3& position) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+    Changed();
 }
 
 void Transform::SetRotation(const Quat& rotation) {
     const Quat world = glm::normalize(rotation);
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
+    Changed();
+}
+
+void Transform::SetWatcher(Watcher* watcher) {
+    const int change = (watcher != nullptr) - (watcher_ != nullptr);
+    watcher_ = watcher;
+    AddWatchedBelow(change);
+}
+
+void Transform::AddWatchedBelow(int count) {
+    if (count == 0) return;
+    for (Transform* t = this; t; t = t->parent_) t->watchedBelow_ += count;
+}
+
+void Transform::TellWatchers() {
+    if (watcher_) watcher_->TransformChanged(*this);
+    for (Transform* child : children_) child->Changed();
 }
 
 void Transform::SetPositionAndRotation(const Vec3& position, const Quat& rotation) {
@@ -93,6 +111,7 @@ void Transform::DetachFromParent() {
     if (!parent_) return;
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_->AddWatchedBelow(-watchedBelow_);
     parent_ = nullptr;
 }
 
@@ -104,12 +123,16 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vec3 worldScale = lossyScale();
     DetachFromParent();
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        parent_->AddWatchedBelow(watchedBelow_);
+    }
     if (worldPositionStays) {
         SetPositionAndRotation(worldPosition, worldRotation);
         const Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3(1.0f);
         localScale_ = worldScale / parentScale;
     }
+    Changed();
     owner_.HierarchyActivityChanged(wasActive);
 }
 

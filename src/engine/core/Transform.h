@@ -14,6 +14,14 @@ enum class Space { Self, World };
 
 class Transform {
 public:
+    // Told whenever the world pose or scale of a watched transform may have changed, by its own
+    // setters or by those of an ancestor.
+    class Watcher {
+    public:
+        virtual ~Watcher() = default;
+        virtual void TransformChanged(Transform& transform) = 0;
+    };
+
     explicit Transform(GameObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -25,11 +33,11 @@ public:
     const Vec3& localPosition() const { return localPosition_; }
     const Quat& localRotation() const { return localRotation_; }
     const Vec3& localScale() const { return localScale_; }
-    void SetLocalPosition(const Vec3& position) { localPosition_ = position; }
-    void SetLocalRotation(const Quat& rotation) { localRotation_ = glm::normalize(rotation); }
-    void SetLocalScale(const Vec3& scale) { localScale_ = scale; }
+    void SetLocalPosition(const Vec3& position) { localPosition_ = position, Changed(); }
+    void SetLocalRotation(const Quat& rotation) { localRotation_ = glm::normalize(rotation), Changed(); }
+    void SetLocalScale(const Vec3& scale) { localScale_ = scale, Changed(); }
     Vec3 localEulerAngles() const { return QuatToEuler(localRotation_); }
-    void SetLocalEulerAngles(const Vec3& degrees) { localRotation_ = EulerToQuat(degrees); }
+    void SetLocalEulerAngles(const Vec3& degrees) { localRotation_ = EulerToQuat(degrees), Changed(); }
 
     // World values.
     Vec3 position() const;
@@ -78,10 +86,18 @@ public:
     // This transform and every descendant, parents before children, children in order.
     std::vector<Transform*> Descendants();
 
+    // One watcher per transform (null: none).
+    void SetWatcher(Watcher* watcher);
+
 private:
     friend class GameObject;
     friend class Scene;
     void DetachFromParent();
+    void Changed() {
+        if (watchedBelow_ > 0) TellWatchers();
+    }
+    void TellWatchers();
+    void AddWatchedBelow(int count);
 
     GameObject& owner_;
     Vec3 localPosition_{0.0f};
@@ -89,6 +105,8 @@ private:
     Vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    Watcher* watcher_ = nullptr;
+    int watchedBelow_ = 0;  // watched transforms in this subtree, this one included
 };
 
 }  // namespace engine

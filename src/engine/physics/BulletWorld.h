@@ -7,22 +7,26 @@
 #include <memory>
 
 #include "engine/core/Layers.h"
+#include "engine/physics/StepWorld.h"
 
 namespace engine {
 
+class IndexedPairCache;
 struct PhysicsBody;
 
-class BulletWorld {
+class BulletWorld : private StepRules {
 public:
     BulletWorld();
     ~BulletWorld();
     BulletWorld(const BulletWorld&) = delete;
     BulletWorld& operator=(const BulletWorld&) = delete;
 
-    btDiscreteDynamicsWorld& world() { return *world_; }
+    btDiscreteDynamicsWorld& world();
     btCollisionDispatcher& dispatcher();
 
     static PhysicsBody* BodyOf(const btCollisionObject* object);
+    // Wakes the sleeping bodies whose bounds overlap the object's: it moved under them.
+    void WakeTouching(const btCollisionObject& object);
 
     void IgnoreLayers(int a, int b, bool ignore);
     bool LayersIgnored(int a, int b) const;
@@ -34,14 +38,21 @@ public:
 
 private:
     class PairFilter;
+
+    btScalar LinearDrag(const btRigidBody& body) const override;
+    btScalar AngularDrag(const btRigidBody& body) const override;
+    const btConvexShape* Core(const btRigidBody& body) const override;
+    bool Solid(const btRigidBody& body, const btCollisionObject& other) const override;
+
     class Dispatcher;
 
     std::array<LayerMask, kLayerCount> meeting_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<Dispatcher> dispatcher_;
+    std::unique_ptr<IndexedPairCache> pairs_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<StepWorld> world_;
     std::unique_ptr<PairFilter> filter_;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // The base of every collider. A collider takes its object's layer; it is static unless a
 // Rigidbody sits on its object or above it. Fields may change at any time: the world picks the
-// change up before its next step.
+// change up before its next step (on a static collider, when it moves, and otherwise within a few
+// steps: a level's static colliders are looked at in turn, not all in every step).
 #include "engine/core/Component.h"
 #include "engine/physics/Aabb.h"
 #include "engine/physics/ColliderShape.h"

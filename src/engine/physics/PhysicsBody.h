@@ -2,6 +2,7 @@
 // Private: one Bullet collision object and what drives it.
 #include <btBulletDynamicsCommon.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -11,6 +12,7 @@
 namespace engine {
 
 class Collider;
+class ContactTracker;
 class Rigidbody;
 class Transform;
 
@@ -18,6 +20,16 @@ struct Pose {
     Vec3 position{0.0f};
     Quat rotation = kIdentity;
     bool operator==(const Pose&) const = default;
+};
+
+// Where a body stands in its world's lists (BodyRegistry), so that leaving them takes no search.
+struct RegistrySlots {
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::size_t all = kNone;
+    std::size_t moving = kNone;
+    std::size_t statics = kNone;
+    std::size_t changed = kNone;
+    std::size_t fresh = kNone;
 };
 
 struct PhysicsBody {
@@ -34,6 +46,7 @@ struct PhysicsBody {
     Rigidbody* rigidbody = nullptr;  // Rigid: its own; Fixed: the one it rides on, if any
     std::unique_ptr<btCollisionObject> object;
     std::shared_ptr<btCollisionShape> shape;
+    std::shared_ptr<btConvexShape> core;  // Rigid: the shape shrunk a little, for the sink sweep
 
     // What the Bullet object was last built from, to notice changes.
     ColliderShape builtShape;  // scaled
@@ -49,7 +62,9 @@ struct PhysicsBody {
     Pose stepTo;        // interpolation: the pose after it
     Pose shownPose;     // interpolation: what was written for the frame
     bool showing = false;
-    bool unplaced = true;  // created since the last step: queries place it first
+    bool scriptPosePending = false;  // game code changed the shown pose; the next step takes it
+    RegistrySlots slots;
+    ContactTracker* contacts = nullptr;  // the world's, told about this body's manifolds
     Vec3 velocityBeforeStep{0.0f};
     Vec3 pendingAngularAcceleration{0.0f};
 

@@ -6,11 +6,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/BodyRegistry.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/FlushSeams.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/Queries.h"
 #include "engine/physics/Rigidbody.h"
@@ -26,6 +28,8 @@ constexpr float kTouchDistance = 0.01f;  // m
 // Bullet's defaults put bodies to sleep while they still visibly creep.
 constexpr float kSleepLinearSpeed = 0.05f;   // m/s
 constexpr float kSleepAngularSpeed = 0.05f;  // rad/s
+// Static colliders looked at in turn each step for a changed field; a moved one is seen at once.
+constexpr std::size_t kStaticFieldChecksPerStep = 64;
 
 Pose ReadPose(const Transform& transform) { return {transform.position(), transform.rotation()}; }
 
@@ -103,9 +107,8 @@ public:
     BulletWorld bullet;
     ShapeCache shapes;
     ContactTracker contacts;
-    std::vector<std::unique_ptr<PhysicsBody>> bodies;  // creation order
+    BodyRegistry bodies;
     std::uint32_t nextId = 1;
-    bool hasUnplaced = false;
     Vec3 gravity{0.0f};
 
     PhysicsBody& Create(PhysicsBody::Kind kind, Transform& transform, Collider* collider, Rigidbody* rigidbody);
@@ -114,19 +117,20 @@ public:
     void Reinsert(PhysicsBody& body);
     void Place(PhysicsBody& body, const Pose& pose);
     Pose PoseOf(const PhysicsBody& body) const;
-    void RefreshRiders();
+    // The colliders in `root`'s tree ride on the rigid body nearest above them.
+    void RefreshRiders(Transform& root);
 
     void Sync(float dt);
     // Bodies made since the last step go where their transforms are now, so a query in the
     // first fixed step already sees the level.
     void PlaceNewBodies();
-    void ApplyDrag(float dt);
     void WriteBack();
     std::vector<ContactEvent> CollectEvents();
     void ShowInterpolated(float fraction);
     void RestoreStepPoses();
 
 private:
+    void SyncBody(PhysicsBody& body, float dt);
     bool NeedsRebuild(const PhysicsBody& body, const ColliderShape& shape) const;
     void ApplyRigidSettings(PhysicsBody& body);
 };
@@ -150,9 +154,8 @@ PhysicsBody& PhysicsWorld::Impl::Create(PhysicsBody::Kind kind, Transform& trans
     body->collider = collider;
     body->rigidbody = rigidbody;
     body->lastPose = body->stepFrom = body->stepTo = ReadPose(transform);
-    hasUnplaced = true;
-    PhysicsBody& created = *body;
-    bodies.push_back(std::move(body));
+    body->contacts = &contacts;
+    PhysicsBody& created = bodies.Add(std::move(body));
     Build(created);
     return created;
 }
@@ -164,7 +167,7 @@ void PhysicsWorld::Impl::Remove(PhysicsBody& body) {
     } else {
         bullet.world().removeCollisionObject(body.object.get());
     }
-    std::erase_if(bodies, [&body](const auto& owned) { return owned.get() == &body; });
+    bodies.Remove(body);
 }
 
 // (Re)creates the Bullet object from the components' current fields.
@@ -178,6 +181,7 @@ void PhysicsWorld::Impl::Build(PhysicsBody& body) {
     }
     body.builtShape = ScaledShapeOf(body);
     body.shape = body.collider ? shapes.Get(body.builtShape) : shapes.Empty();
+    body.core = body.collider && body.kind == PhysicsBody::Kind::Rigid ? shapes.Core(body.builtShape) : nullptr;
     if (body.kind == PhysicsBody::Kind::Rigid) {
         const Vec3 velocity = body.rigid() ? FromBullet(body.rigid()->getLinearVelocity()) : body.rigidbody->velocity_;
         const Vec3 spin =
@@ -239,6 +243,7 @@ void PhysicsWorld::Impl::Reinsert(PhysicsBody& body) {
     body.builtFriction = body.collider ? body.collider->friction : 0.0f;
     object.setFriction(body.builtFriction);
     int flags = object.getCollisionFlags() & ~(btCollisionObject::CF_NO_CONTACT_RESPONSE |
+                                               btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK |
                                                btCollisionObject::CF_STATIC_OBJECT |
                                                btCollisionObject::CF_KINEMATIC_OBJECT);
     if (body.builtTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -257,6 +262,7 @@ void PhysicsWorld::Impl::Reinsert(PhysicsBody& body) {
     } else {
         object.setCollisionFlags(object.getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
         object.setActivationState(ISLAND_SLEEPING);
+        if (!body.builtTrigger) MarkSeamBox(object);
     }
     bullet.world().addCollisionObject(&object, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
 }
@@ -275,14 +281,18 @@ Pose PhysicsWorld::Impl::PoseOf(const PhysicsBody& body) const {
     return {FromBullet(frame.getOrigin()) - rotation * body.builtShape.center, rotation};
 }
 
-void PhysicsWorld::Impl::RefreshRiders() {
-    for (const auto& body : bodies) {
-        if (body->kind != PhysicsBody::Kind::Fixed) continue;
-        Rigidbody* above = body->collider->attachedRigidbody();
-        if (above && !above->body_) above = nullptr;
-        if (above == body->rigidbody) continue;
-        body->rigidbody = above;
-        Reinsert(*body);
+void PhysicsWorld::Impl::RefreshRiders(Transform& root) {
+    for (Transform* part : root.Descendants()) {
+        for (Collider* collider : part->gameObject().GetComponents<Collider>()) {
+            PhysicsBody* body = collider->body_;
+            if (!body || body->kind != PhysicsBody::Kind::Fixed) continue;
+            Rigidbody* above = collider->attachedRigidbody();
+            if (above && !above->body_) above = nullptr;
+            if (above == body->rigidbody) continue;
+            body->rigidbody = above;
+            bodies.Reclassify(*body);
+            Reinsert(*body);
+        }
     }
 }
 
@@ -292,85 +302,79 @@ bool PhysicsWorld::Impl::NeedsRebuild(const PhysicsBody& body, const ColliderSha
 }
 
 void PhysicsWorld::Impl::PlaceNewBodies() {
-    if (!hasUnplaced) return;
-    hasUnplaced = false;
-    for (const auto& owned : bodies) {
-        PhysicsBody& body = *owned;
-        if (!body.unplaced) continue;
-        body.unplaced = false;
+    bodies.TakeFresh([this](PhysicsBody& body) {
         const ColliderShape shape = ScaledShapeOf(body);
         if (NeedsRebuild(body, shape) && !(shape == body.builtShape)) Build(body);
         const Pose now = ReadPose(*body.transform);
         Place(body, now);
         if (btRigidBody* rigid = body.rigid()) rigid->setInterpolationWorldTransform(rigid->getWorldTransform());
         body.lastPose = body.stepFrom = body.stepTo = now;
-    }
+    });
 }
 
 void PhysicsWorld::Impl::Sync(float dt) {
-    hasUnplaced = false;
-    for (const auto& owned : bodies) {
-        PhysicsBody& body = *owned;
-        body.unplaced = false;
-        const ColliderShape shape = ScaledShapeOf(body);
-        if (NeedsRebuild(body, shape)) {
-            if (shape == body.builtShape) {
-                Reinsert(body);
-            } else {
-                Build(body);
-            }
-        } else if (body.collider &&
-                   (body.collider->isTrigger != body.builtTrigger || body.collider->friction != body.builtFriction)) {
-            Reinsert(body);
-        }
-        btRigidBody* rigid = body.rigid();
-        if (rigid) {
-            const Rigidbody& settings = *body.rigidbody;
-            if (settings.mass != body.builtMass || settings.useGravity != body.builtGravity ||
-                settings.freezeRotation != body.builtFrozen) {
-                ApplyRigidSettings(body);
-            }
-        }
-        const Pose now = ReadPose(*body.transform);
-        const bool moved = !(now == body.lastPose);
-        body.stepFrom = now;
-        if (body.IsDynamic()) {
-            if (moved) {
-                Place(body, now);
-                rigid->setInterpolationWorldTransform(rigid->getWorldTransform());
-                rigid->activate(true);
-            }
-            const Vec3 spin = body.pendingAngularAcceleration * dt * rigid->getAngularFactor().x();
-            if (spin != Vec3(0.0f)) {
-                rigid->setAngularVelocity(rigid->getAngularVelocity() + ToBullet(spin));
-                rigid->activate(true);
-            }
-            body.pendingAngularAcceleration = Vec3(0.0f);
-            body.velocityBeforeStep = FromBullet(rigid->getLinearVelocity());
-        } else if (body.kind == PhysicsBody::Kind::Controller) {
-            if (moved) Place(body, now);
-            body.velocityBeforeStep = static_cast<CharacterController*>(body.collider)->velocity();
-        } else {
-            body.velocityBeforeStep = moved && dt > 0.0f ? (now.position - body.lastPose.position) / dt : Vec3(0.0f);
-            if (moved) Place(body, now);
-        }
-        body.lastPose = now;
-    }
+    // Everything new is either moving or a changed static, so the walks below see it.
+    bodies.TakeFresh([](PhysicsBody&) {});
+    for (PhysicsBody* body : bodies.moving()) SyncBody(*body, dt);
+    bodies.TakeChangedStatics(kStaticFieldChecksPerStep, [this, dt](PhysicsBody& body) { SyncBody(body, dt); });
 }
 
-void PhysicsWorld::Impl::ApplyDrag(float dt) {
-    for (const auto& body : bodies) {
-        btRigidBody* rigid = body->rigid();
-        if (!rigid || !body->IsDynamic() || !rigid->isActive()) continue;
-        rigid->setLinearVelocity(rigid->getLinearVelocity() / (1.0f + body->rigidbody->drag * dt));
-        rigid->setAngularVelocity(rigid->getAngularVelocity() / (1.0f + body->rigidbody->angularDrag * dt));
+void PhysicsWorld::Impl::SyncBody(PhysicsBody& body, float dt) {
+    const ColliderShape shape = ScaledShapeOf(body);
+    if (NeedsRebuild(body, shape)) {
+        if (shape == body.builtShape) {
+            Reinsert(body);
+        } else {
+            Build(body);
+        }
+    } else if (body.collider &&
+               (body.collider->isTrigger != body.builtTrigger || body.collider->friction != body.builtFriction)) {
+        Reinsert(body);
     }
+    btRigidBody* rigid = body.rigid();
+    if (rigid) {
+        const Rigidbody& settings = *body.rigidbody;
+        if (settings.mass != body.builtMass || settings.useGravity != body.builtGravity ||
+            settings.freezeRotation != body.builtFrozen) {
+            ApplyRigidSettings(body);
+        }
+    }
+    const Pose now = ReadPose(*body.transform);
+    const bool moved = body.scriptPosePending || !(now == body.lastPose);
+    body.scriptPosePending = false;
+    body.stepFrom = now;
+    if (body.IsDynamic()) {
+        if (moved) {
+            Place(body, now);
+            rigid->setInterpolationWorldTransform(rigid->getWorldTransform());
+            rigid->activate(true);
+        }
+        const Vec3 spin = body.pendingAngularAcceleration * dt * rigid->getAngularFactor().x();
+        if (spin != Vec3(0.0f)) {
+            rigid->setAngularVelocity(rigid->getAngularVelocity() + ToBullet(spin));
+            rigid->activate(true);
+        }
+        body.pendingAngularAcceleration = Vec3(0.0f);
+        body.velocityBeforeStep = FromBullet(rigid->getLinearVelocity());
+    } else if (body.kind == PhysicsBody::Kind::Controller) {
+        if (moved) Place(body, now);
+        body.velocityBeforeStep = static_cast<CharacterController*>(body.collider)->velocity();
+    } else {
+        body.velocityBeforeStep = moved && dt > 0.0f ? (now.position - body.lastPose.position) / dt : Vec3(0.0f);
+        if (moved) Place(body, now);
+        if (moved && !body.MovesOrRides()) {
+            bullet.WakeTouching(*body.object);
+            // Seen again next step, when its velocity is back to zero unless it moves on.
+            bodies.MarkChanged(body);
+        }
+    }
+    body.lastPose = now;
 }
 
 void PhysicsWorld::Impl::WriteBack() {
     std::vector<std::pair<int, PhysicsBody*>> moving;
-    for (const auto& body : bodies) {
-        if (body->IsDynamic() && body->rigid()->isActive()) moving.emplace_back(Depth(*body->transform), body.get());
+    for (PhysicsBody* body : bodies.moving()) {
+        if (body->IsDynamic() && body->rigid()->isActive()) moving.emplace_back(Depth(*body->transform), body);
     }
     // Parents first, so a child's world pose is set against its parent's new one.
     std::stable_sort(moving.begin(), moving.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -379,18 +383,20 @@ void PhysicsWorld::Impl::WriteBack() {
         body->transform->SetPositionAndRotation(pose.position, pose.rotation);
         body->lastPose = ReadPose(*body->transform);
     }
-    for (const auto& body : bodies) body->stepTo = body->lastPose;
+    for (PhysicsBody* body : bodies.moving()) body->stepTo = body->lastPose;
 }
 
 std::vector<ContactEvent> PhysicsWorld::Impl::CollectEvents() {
     std::vector<ContactEvent> events;
     contacts.BeginStep();
-    btCollisionDispatcher& dispatcher = bullet.dispatcher();
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+    contacts.ForEachChangedManifold([this, &events](const btPersistentManifold& manifold) {
         PhysicsBody* a = BulletWorld::BodyOf(manifold.getBody0());
         PhysicsBody* b = BulletWorld::BodyOf(manifold.getBody1());
-        if (!a || !b || !bullet.Meet(*a, *b)) continue;
+        if (!a || !b) return;
+        if (!bullet.Meet(*a, *b)) {
+            contacts.Apart(*a, *b);
+            return;
+        }
         std::vector<ContactPoint> points;
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
             const btManifoldPoint& contact = manifold.getContactPoint(p);
@@ -400,16 +406,19 @@ std::vector<ContactEvent> PhysicsWorld::Impl::CollectEvents() {
             const Vec3 normal = FromBullet(contact.m_normalWorldOnB) * (a->id < b->id ? 1.0f : -1.0f);
             points.push_back({point, normal, nullptr, nullptr});
         }
-        if (points.empty()) continue;
+        if (points.empty()) {
+            contacts.Apart(*a, *b);
+            return;
+        }
         const bool trigger = a->IsTrigger() || b->IsTrigger();
-        if (!contacts.Touch(*a, *b, trigger)) continue;
+        if (!contacts.Touch(*a, *b, trigger)) return;
         PhysicsBody& first = a->id < b->id ? *a : *b;
         PhysicsBody& second = a->id < b->id ? *b : *a;
         ContactEvent event{trigger ? ContactEvent::Type::TriggerEnter : ContactEvent::Type::Collision,
                            SideOf(first), SideOf(second), {}};
         if (!trigger) event.contacts = std::move(points);
         events.push_back(std::move(event));
-    }
+    });
     for (const ContactTracker::Pair& ended : contacts.EndStep()) {
         if (!ended.trigger) continue;
         events.push_back({ContactEvent::Type::TriggerExit, SideOf(*ended.first), SideOf(*ended.second), {}});
@@ -418,7 +427,7 @@ std::vector<ContactEvent> PhysicsWorld::Impl::CollectEvents() {
 }
 
 void PhysicsWorld::Impl::ShowInterpolated(float fraction) {
-    for (const auto& body : bodies) {
+    for (PhysicsBody* body : bodies.moving()) {
         if (!body->IsDynamic() || !body->rigidbody->interpolate) continue;
         const Pose shown{glm::mix(body->stepFrom.position, body->stepTo.position, fraction),
                          Slerp(body->stepFrom.rotation, body->stepTo.rotation, fraction)};
@@ -429,13 +438,23 @@ void PhysicsWorld::Impl::ShowInterpolated(float fraction) {
 }
 
 void PhysicsWorld::Impl::RestoreStepPoses() {
-    for (const auto& body : bodies) {
+    for (PhysicsBody* body : bodies.moving()) {
         if (!body->showing) continue;
         body->showing = false;
-        // Moved by game code since it was shown: that move wins and reaches the body next step.
-        if (!(ReadPose(*body->transform) == body->shownPose)) continue;
-        body->transform->SetPositionAndRotation(body->stepTo.position, body->stepTo.rotation);
-        body->lastPose = ReadPose(*body->transform);
+        const Pose now = ReadPose(*body->transform);
+        if (now == body->shownPose) {
+            body->transform->SetPositionAndRotation(body->stepTo.position, body->stepTo.rotation);
+            if (!body->scriptPosePending) body->lastPose = ReadPose(*body->transform);
+            continue;
+        }
+        // Changed by game code since it was shown: what it changed stands, now and in the frames
+        // shown until the next step; what it left alone goes on from where the step left it.
+        const Pose set{now.position == body->shownPose.position ? body->stepTo.position : now.position,
+                       now.rotation == body->shownPose.rotation ? body->stepTo.rotation : now.rotation};
+        body->transform->SetPositionAndRotation(set.position, set.rotation);
+        if (!(set.position == body->stepTo.position)) body->stepFrom.position = body->stepTo.position = set.position;
+        if (!(set.rotation == body->stepTo.rotation)) body->stepFrom.rotation = body->stepTo.rotation = set.rotation;
+        body->scriptPosePending = true;
     }
 }
 
@@ -473,18 +492,19 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_un
 
 PhysicsWorld::~PhysicsWorld() {
     // Components outliving the world (never in practice: the scene goes first) must not call back.
-    for (const auto& body : impl_->bodies) {
-        if (body->collider) body->collider->world_ = nullptr, body->collider->body_ = nullptr;
-        if (body->kind == PhysicsBody::Kind::Rigid) body->rigidbody->world_ = nullptr, body->rigidbody->body_ = nullptr;
+    while (!impl_->bodies.empty()) {
+        PhysicsBody& body = impl_->bodies.any();
+        if (body.collider) body.collider->world_ = nullptr, body.collider->body_ = nullptr;
+        if (body.kind == PhysicsBody::Kind::Rigid) body.rigidbody->world_ = nullptr, body.rigidbody->body_ = nullptr;
+        impl_->Remove(body);
     }
-    while (!impl_->bodies.empty()) impl_->Remove(*impl_->bodies.back());
 }
 
 void PhysicsWorld::SetGravity(const Vec3& gravity) {
     gravity_ = gravity;
     impl_->gravity = gravity;
     impl_->bullet.world().setGravity(ToBullet(gravity));
-    for (const auto& body : impl_->bodies) {
+    for (PhysicsBody* body : impl_->bodies.moving()) {
         if (body->rigid()) impl_->Reinsert(*body);
     }
 }
@@ -507,8 +527,10 @@ void PhysicsWorld::BeginFrame() { impl_->RestoreStepPoses(); }
 void PhysicsWorld::AfterFixedUpdate() {
     const float dt = engine_.time().fixedDeltaTime;
     impl_->Sync(dt);
-    impl_->bullet.world().stepSimulation(dt, 0, dt);
-    impl_->ApplyDrag(dt);
+    {
+        const SeamScope seams(impl_->bullet.world());
+        impl_->bullet.world().stepSimulation(dt, 0, dt);
+    }
     impl_->WriteBack();
     Dispatch(impl_->CollectEvents());
 }
@@ -566,7 +588,7 @@ void PhysicsWorld::Attach(Rigidbody& rigidbody) {
     PhysicsBody& body = impl_->Create(PhysicsBody::Kind::Rigid, rigidbody.transform(), shapeSource, &rigidbody);
     rigidbody.body_ = &body;
     if (shapeSource) shapeSource->body_ = &body;
-    impl_->RefreshRiders();
+    impl_->RefreshRiders(rigidbody.transform());
 }
 
 void PhysicsWorld::Detach(Rigidbody& rigidbody) {
@@ -582,7 +604,7 @@ void PhysicsWorld::Detach(Rigidbody& rigidbody) {
         shapeSource->body_ = nullptr;
         Attach(*shapeSource);
     }
-    impl_->RefreshRiders();
+    impl_->RefreshRiders(rigidbody.transform());
 }
 
 bool PhysicsWorld::Cast(const SweepShape& shape, const Vec3& direction, float maxDistance, LayerMask mask,

@@ -1,6 +1,7 @@
 #include "engine/physics/Queries.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
@@ -141,13 +142,91 @@ public:
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         const btCollisionObject* object = result.m_collisionObject;
         if (!Nearer(object, result.m_hitFraction)) return m_closestHitFraction;
-        m_closestHitFraction = result.m_hitFraction;
-        m_collisionObject = object;
-        normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                    : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        Take(object, result.m_hitFraction,
+             normalInWorldSpace ? result.m_hitNormalLocal
+                                : object->getWorldTransform().getBasis() * result.m_hitNormalLocal);
         return m_closestHitFraction;
     }
+    // A hit whose start overlap the caller has already ruled out.
+    void Take(const btCollisionObject* object, btScalar fraction, const btVector3& worldNormal) {
+        if (fraction >= m_closestHitFraction) return;
+        m_closestHitFraction = fraction;
+        m_collisionObject = object;
+        normal = worldNormal;
+    }
     btVector3 normal{0, 0, 0};
+};
+
+// Where a segment, given in a box's own frame from `a` to `b`, enters the box: the fraction along
+// it and the face's outward axis. Misses, and starts inside or on the surface, give no entry.
+struct BoxEntry {
+    btScalar fraction = 0.0f;
+    btVector3 normal{0, 0, 0};
+};
+
+bool EnterBox(const btVector3& a, const btVector3& b, const btVector3& half, BoxEntry& entry) {
+    const btVector3 along = b - a;
+    btScalar enter = -BT_LARGE_FLOAT;
+    btScalar exit = BT_LARGE_FLOAT;
+    int axis = -1;
+    bool inside = true;
+    for (int i = 0; i < 3; ++i) {
+        inside = inside && std::abs(a[i]) <= half[i] + kPointProbeRadius + kOverlapTolerance;
+        if (std::abs(along[i]) < 1e-12f) {
+            if (std::abs(a[i]) > half[i]) return false;
+            continue;
+        }
+        btScalar near = (-half[i] - a[i]) / along[i];
+        btScalar far = (half[i] - a[i]) / along[i];
+        if (near > far) std::swap(near, far);
+        if (near > enter) enter = near, axis = i;
+        exit = std::min(exit, far);
+    }
+    if (inside || axis < 0 || enter > exit || enter < 0.0f || enter > 1.0f) return false;
+    entry.fraction = enter;
+    entry.normal.setZero();
+    entry.normal[axis] = along[axis] > 0.0f ? -1.0f : 1.0f;
+    return true;
+}
+
+// Walks the broadphase along a ray. Boxes are tested exactly in their own frame, since Bullet's
+// convex ray tests lose hits on long thin boxes (beams) and on very large ones (floors); other
+// shapes go through Bullet's own test.
+class RayWalk : public btBroadphaseRayCallback {
+public:
+    RayWalk(const btVector3& from, const btVector3& to, RayCallback& result)
+        : from_(btQuaternion::getIdentity(), from), to_(btQuaternion::getIdentity(), to), result_(result) {
+        const btVector3 direction = (to - from).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = direction[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+        }
+        m_lambda_max = direction.dot(to - from);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (result_.m_closestHitFraction == 0.0f) return false;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!result_.needsCollision(object->getBroadphaseHandle())) return true;
+        const btCollisionShape* shape = object->getCollisionShape();
+        const btTransform& pose = object->getWorldTransform();
+        if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) {
+            btCollisionWorld::rayTestSingle(from_, to_, object, shape, pose, result_);
+            return true;
+        }
+        const btTransform local = pose.inverse();
+        BoxEntry entry;
+        const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+        if (EnterBox(local * from_.getOrigin(), local * to_.getOrigin(), half, entry)) {
+            result_.Take(object, entry.fraction, pose.getBasis() * entry.normal);
+        }
+        return true;
+    }
+
+private:
+    btTransform from_;
+    btTransform to_;
+    RayCallback& result_;
 };
 
 class SweepCallback : public FilteredCallback<btCollisionWorld::ConvexResultCallback> {
@@ -197,11 +276,11 @@ bool CastRay(btCollisionWorld& world, const Vec3& origin, const Vec3& direction,
     btSphereShape point(kPointProbeRadius);
     StartOverlap start(world, point, btTransform(btQuaternion::getIdentity(), ToBullet(origin)), distance);
     RayCallback callback(filter, &start);
-    // Bullet's default ray test against convex shapes loses hits on very large boxes (level floors).
     callback.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     const btVector3 from = ToBullet(origin);
     const btVector3 to = ToBullet(origin + direction * distance);
-    world.rayTest(from, to, callback);
+    RayWalk walk(from, to, callback);
+    world.getBroadphase()->rayTest(from, to, walk);
     if (!callback.hasHit()) return false;
     const float fraction = callback.m_closestHitFraction;
     Fill(hit, callback.m_collisionObject, from.lerp(to, fraction), callback.normal, fraction * distance);

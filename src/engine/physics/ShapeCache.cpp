@@ -13,31 +13,48 @@ constexpr float kBoxMargin = 0.01f;  // m
 
 ShapeCache::ShapeCache() : empty_(std::make_shared<btEmptyShape>()) {}
 
-std::size_t ShapeCache::size() const {
-    return static_cast<std::size_t>(
-        std::count_if(shapes_.begin(), shapes_.end(), [](const auto& entry) { return !entry.second.expired(); }));
+std::size_t ShapeCache::size() const { return shapes_.size(); }
+
+ShapeCache::Key ShapeCache::KeyOf(const ColliderShape& scaled, bool core) {
+    const bool box = scaled.kind == ColliderShape::Kind::Box;
+    const bool capsule = scaled.kind == ColliderShape::Kind::Capsule;
+    return {static_cast<int>(scaled.kind),
+            box ? scaled.halfExtents.x : 0.0f,
+            box ? scaled.halfExtents.y : 0.0f,
+            box ? scaled.halfExtents.z : 0.0f,
+            box ? 0.0f : scaled.radius,
+            capsule ? scaled.height : 0.0f,
+            capsule ? scaled.direction : 0,
+            core};
 }
 
 std::shared_ptr<btCollisionShape> ShapeCache::Get(const ColliderShape& scaled) {
+    return Find(KeyOf(scaled, false), scaled);
+}
+
+std::shared_ptr<btConvexShape> ShapeCache::Core(const ColliderShape& scaled) {
+    ColliderShape core = scaled;
+    core.halfExtents -= Vec3(kCoreInset);
+    core.radius -= kCoreInset;
+    core.height -= 2.0f * kCoreInset;
     const bool box = scaled.kind == ColliderShape::Kind::Box;
-    const bool capsule = scaled.kind == ColliderShape::Kind::Capsule;
-    const Key key{static_cast<int>(scaled.kind),
-                  box ? scaled.halfExtents.x : 0.0f,
-                  box ? scaled.halfExtents.y : 0.0f,
-                  box ? scaled.halfExtents.z : 0.0f,
-                  box ? 0.0f : scaled.radius,
-                  capsule ? scaled.height : 0.0f,
-                  capsule ? scaled.direction : 0};
+    if (box ? glm::any(glm::lessThanEqual(core.halfExtents, Vec3(0.0f))) : core.radius <= 0.0f) return nullptr;
+    return std::static_pointer_cast<btConvexShape>(Find(KeyOf(core, true), core));
+}
+
+std::shared_ptr<btCollisionShape> ShapeCache::Find(const Key& key, const ColliderShape& scaled) {
     std::weak_ptr<btCollisionShape>& slot = shapes_[key];
     if (auto shared = slot.lock()) return shared;
-    std::shared_ptr<btCollisionShape> built = Build(scaled);
+    // The last user forgets the geometry, so the map does not grow with every resize.
+    std::shared_ptr<btCollisionShape> built(Build(scaled).release(), [this, key](btCollisionShape* shape) {
+        shapes_.erase(key);
+        delete shape;
+    });
     slot = built;
-    // Forget the geometries nobody uses any more, so the map does not grow with every resize.
-    std::erase_if(shapes_, [](const auto& entry) { return entry.second.expired(); });
     return built;
 }
 
-std::unique_ptr<btCollisionShape> ShapeCache::Build(const ColliderShape& scaled) {
+std::unique_ptr<btConvexShape> ShapeCache::Build(const ColliderShape& scaled) {
     switch (scaled.kind) {
         case ColliderShape::Kind::Box: {
             auto box = std::make_unique<btBoxShape>(ToBullet(glm::max(scaled.halfExtents, Vec3(1e-4f))));
@@ -60,7 +77,7 @@ std::unique_ptr<btCollisionShape> ShapeCache::Build(const ColliderShape& scaled)
             }
         }
     }
-    return std::make_unique<btEmptyShape>();
+    return nullptr;
 }
 
 }  // namespace engine

@@ -88,6 +88,22 @@ TEST_F(ContactTest, DynamicBodyPassingThroughATriggerEntersAndExitsOnce) {
     EXPECT_EQ(volumeHears.collisions, 0);
 }
 
+TEST_F(ContactTest, PairsStayTouchingWhileTheirBodySleepsAndAfterItWakes) {
+    GameObject& volume = Box("Volume", {0, 1, 0}, {3, 2, 3});
+    volume.GetComponent<Collider>()->isTrigger = true;
+    auto& volumeHears = volume.AddComponent<CallbackRecorder>();
+    GameObject& crate = Box("Crate", {0, 0.5f, 0}, {1, 1, 1});
+    Rigidbody& rb = Dynamic(crate);
+    auto& crateHears = crate.AddComponent<CallbackRecorder>();
+    Step(200);
+    ASSERT_TRUE(rb.IsSleeping());
+    rb.AddForce({0.5f, 0, 0}, ForceMode::VelocityChange);
+    Step(50);
+    EXPECT_EQ(volumeHears.triggerEnters, 1);
+    EXPECT_EQ(volumeHears.triggerExits, 0);
+    EXPECT_EQ(crateHears.collisions, 1);
+}
+
 TEST_F(ContactTest, KinematicTriggerSphereOnAMovingObjectSeesStaticVolumes) {
     GameObject& water = Box("Water", {0, 10, 0}, {10, 4, 10});
     water.SetLayer(4);

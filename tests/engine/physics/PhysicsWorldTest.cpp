@@ -5,6 +5,72 @@ namespace {
 
 using PhysicsWorldTest = PhysicsTestWorld;
 
+// Turns its object about its own up axis every frame, as the hero's mouse turn does.
+class Turner : public Component {
+public:
+    float rate = 50.0f;  // degrees/s
+    void Update() override { transform().RotateAround(transform().position(), transform().up(), rate * time().deltaTime); }
+};
+
+// Puts its object somewhere else once, in the Update of the given frame.
+class Teleporter : public Component {
+public:
+    int frame = 0;
+    Vec3 to{0.0f};
+    void Update() override {
+        if (++seen_ == frame) transform().SetPosition(to);
+    }
+
+private:
+    int seen_ = 0;
+};
+
+// Two interpolated bodies gliding side by side at 1 m/s, one step per 1/60 s frame (some frames
+// have no physics step).
+class InterpolatedPairTest : public PhysicsTestWorld {
+protected:
+    InterpolatedPairTest() : moved(Glider("Moved", 0.0f)), twin(Glider("Twin", 5.0f)) {}
+    GameObject& Glider(const std::string& name, float z) {
+        GameObject& object = Ball(name, {0, 50, z});
+        Rigidbody& rb = Dynamic(object);
+        rb.useGravity = false;
+        rb.interpolate = true;
+        rb.SetVelocity({1, 0, 0});
+        return object;
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) engine.Frame(1.0 / 60.0);
+    }
+    GameObject& moved;
+    GameObject& twin;
+};
+
+TEST_F(InterpolatedPairTest, ScriptTurnStandsAndLeavesTheTravelAlone) {
+    moved.AddComponent<Turner>();
+    Frames(60);
+    EXPECT_NEAR(Angle(moved.transform().rotation(), kIdentity), 50.0f, 0.1f);
+    EXPECT_NEAR(moved.transform().position().x, twin.transform().position().x, 1e-4f);
+    EXPECT_NEAR(moved.GetComponent<Rigidbody>()->velocity().x, 1.0f, 1e-5f);
+}
+
+class ScriptMoveTest : public InterpolatedPairTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ScriptMoveTest, ScriptMoveStandsWithOrWithoutAStepInItsFrame) {
+    auto& teleporter = moved.AddComponent<Teleporter>();
+    teleporter.frame = GetParam();
+    teleporter.to = {-20, 50, 0};
+    Frames(GetParam());
+    EXPECT_EQ(moved.transform().position(), Vec3(-20, 50, 0));
+    Frames(1);
+    // From there it glides on: never back towards where it was.
+    EXPECT_NEAR(moved.transform().position().x, -20.0f, 0.04f);
+    Frames(30);
+    EXPECT_NEAR(moved.transform().position().x, -20.0f + 0.5f, 0.04f);
+}
+
+// At 60 fps over 50 Hz steps every sixth frame has no step; frames 3 to 8 cover each phase.
+INSTANTIATE_TEST_SUITE_P(FramePhases, ScriptMoveTest, ::testing::Range(3, 9));
+
 TEST_F(PhysicsWorldTest, InterpolatedBodyShowsASmoothPoseBetweenSteps) {
     GameObject& hero = Ball("Hero", {0, 50, 0});
     Rigidbody& rb = Dynamic(hero);
@@ -65,6 +131,37 @@ TEST_F(PhysicsWorldTest, RigidbodyAddedAfterItsColliderTakesItsShape) {
     ball.transform().SetPosition({0, 3, 0});
     Step(10);
     EXPECT_EQ(ball.transform().position().y, 3.0f);
+}
+
+TEST_F(PhysicsWorldTest, StaticColliderMovedThroughItsParentIsSeenAndWakesWhatRestsOnIt) {
+    GameObject& holder = engine.scene().CreateObject("Holder");
+    GameObject& shelf = Box("Shelf", {0, 2, 0}, {4, 0.2f, 4});
+    shelf.transform().SetParent(&holder.transform());
+    GameObject& crate = Box("Crate", {0, 2.6f, 0}, {1, 1, 1});
+    Rigidbody& rb = Dynamic(crate);
+    Step(200);
+    ASSERT_TRUE(rb.IsSleeping());
+    holder.transform().SetPosition({10, 0, 0});
+    Step();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(engine, {10, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, shelf.GetComponent<Collider>());
+    Step(100);
+    EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.02f);
+}
+
+// A level of many static colliders is not walked every step, yet a field changed on one of
+// them reaches the world within a few steps.
+TEST_F(PhysicsWorldTest, FieldChangedOnOneOfManyStaticCollidersIsPickedUp) {
+    constexpr int kStatics = 500;
+    for (int i = 0; i < kStatics; ++i) Box("Pillar", {static_cast<float>(i % 25) * 3, 5, 10.0f + static_cast<float>(i / 25) * 3}, {1, 1, 1});
+    GameObject& grows = Box("Grows", {-10, 5, 0}, {1, 1, 1});
+    Step();
+    grows.GetComponent<BoxCollider>()->size = {1, 4, 1};
+    Step(kStatics / 32);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(engine, {-10, 10, 0}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.point.y, 7.0f, 0.02f);
 }
 
 }  // namespace

@@ -175,5 +175,28 @@ TEST_F(OverlapTest, ShortRaysFindAVeryLargeBoxBelowThem) {
     EXPECT_EQ(misses, 0);
 }
 
+// Long thin boxes (beams) and very large ones (floors) are hit wherever a ray comes down on them.
+class LongBoxRayTest : public PhysicsTestWorld, public ::testing::WithParamInterface<Vec3> {};
+
+TEST_P(LongBoxRayTest, RayDownHitsTheTopAllAlongTheBox) {
+    const Vec3 size = GetParam();
+    GameObject& box = Box("Long", {0, 20, 0}, size);
+    Step();
+    constexpr int kSpots = 101;
+    for (int spot = 0; spot < kSpots; ++spot) {
+        const float along = size.z * (static_cast<float>(spot) / (kSpots - 1) - 0.5f) * 0.99f;
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(engine, {0.05f, 20 + size.y / 2 + 0.1f, along}, {0, -1, 0}, hit, 0.5f))
+            << along << " m along";
+        EXPECT_EQ(hit.collider, box.GetComponent<Collider>());
+        EXPECT_NEAR(hit.distance, 0.1f, 1e-4f);
+        EXPECT_NEAR(hit.normal.y, 1.0f, 1e-5f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LongBoxRayTest,
+                         ::testing::Values(Vec3(0.3f, 0.3f, 2), Vec3(0.3f, 0.3f, 14), Vec3(0.3f, 0.3f, 40),
+                                           Vec3(0.3f, 0.3f, 100), Vec3(0.3f, 0.05f, 100), Vec3(500, 1, 500)));
+
 }  // namespace
 }  // namespace engine::test

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <ostream>
 
 #include "PhysicsTestWorld.h"
 
@@ -19,9 +20,11 @@ struct DragCase {
     float drag;  // 1/s
 };
 
+void PrintTo(const DragCase& c, std::ostream* out) { *out << "push " << c.push << " drag " << c.drag; }
+
 class SteadySpeedTest : public PhysicsTestWorld, public ::testing::WithParamInterface<DragCase> {};
 
-TEST_P(SteadySpeedTest, MatchesClosedFormOfDragRule) {
+TEST_P(SteadySpeedTest, MatchesClosedFormOfDragRuleAndTravelsWhatItsVelocitySays) {
     const DragCase c = GetParam();
     GameObject& body = Ball("Body", {0, 50, 0});
     Rigidbody& rb = Dynamic(body);
@@ -32,6 +35,10 @@ TEST_P(SteadySpeedTest, MatchesClosedFormOfDragRule) {
     // v = (v + push) / (1 + drag dt) settles at push / (drag dt).
     EXPECT_NEAR(rb.velocity().x, c.push / (c.drag * kStep), 1e-3f);
     EXPECT_NEAR(rb.velocity().y, 0.0f, 1e-6f);
+    // The drag comes before the move, so a second's travel is the velocity, not (1 + drag dt) times it.
+    const float before = body.transform().position().x;
+    Step(50);
+    EXPECT_NEAR((body.transform().position().x - before) / rb.velocity().x, 1.0f, 0.005f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pushes, SteadySpeedTest,
@@ -174,6 +181,108 @@ TEST_F(RigidbodyTest, ComesToSleepAndWakesWhenPushed) {
     EXPECT_FALSE(rb.IsSleeping());
     Step();
     EXPECT_GT(rb.gameObject().transform().position().y, 0.5f);
+}
+
+// ---- Landing and sliding ----
+
+enum class Shape { Box, Ball, Capsule };
+
+struct DropCase {
+    const char* name;
+    Shape shape;
+    float height;  // m of the lowest point above the floor
+};
+
+void PrintTo(const DropCase& c, std::ostream* out) { *out << c.name; }
+
+class LandingTest : public PhysicsTestWorld, public ::testing::WithParamInterface<DropCase> {
+protected:
+    // A body whose lowest point is `bottom` above the floor, and how far its origin lies above
+    // that point.
+    GameObject& Make(Shape shape, float bottom, float& lift) {
+        switch (shape) {
+            case Shape::Box:
+                lift = 0.5f;
+                return Box("Crate", {0, bottom + lift, 0}, {1, 1, 1});
+            case Shape::Ball:
+                lift = 0.3f;
+                return Ball("Ball", {0, bottom + lift, 0}, 0.3f);
+            case Shape::Capsule: {
+                lift = 0.9f;
+                GameObject& object = engine.scene().CreateObject("Capsule");
+                object.transform().SetPosition({0, bottom + lift, 0});
+                auto& capsule = object.AddComponent<CapsuleCollider>();
+                capsule.radius = 0.3f;
+                capsule.height = 1.8f;
+                return object;
+            }
+        }
+        return floor;
+    }
+};
+
+TEST_P(LandingTest, FastLandingStopsAtTheSurface) {
+    const DropCase c = GetParam();
+    float lift = 0.0f;
+    GameObject& body = Make(c.shape, c.height, lift);
+    Dynamic(body).freezeRotation = true;
+    float previous = c.height;
+    for (int step = 0; step < 150; ++step) {
+        Step();
+        const float bottom = body.transform().position().y - lift;
+        ASSERT_GE(bottom, -0.01f) << "step " << step;
+        // Whatever it sank is pushed out by the next step.
+        ASSERT_FALSE(bottom < -0.002f && previous < -0.002f) << "step " << step;
+        previous = bottom;
+    }
+    EXPECT_NEAR(previous, 0.0f, 0.005f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, LandingTest,
+                         ::testing::Values(DropCase{"Box15", Shape::Box, 15}, DropCase{"Ball15", Shape::Ball, 15},
+                                           DropCase{"Capsule2_5", Shape::Capsule, 2.5f},
+                                           DropCase{"Capsule8", Shape::Capsule, 8},
+                                           DropCase{"Capsule15", Shape::Capsule, 15}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A frictionless ball sliding across a floor of flush 1 m tiles, or into a low ledge: the seams
+// are flat, the ledge is not.
+class FlushSeamTest : public PhysicsTestWorld {
+protected:
+    Rigidbody& Slider(float x, float z) {
+        GameObject& ball = Ball("Ball", {x, 20.3f, z}, 0.3f);
+        ball.GetComponent<Collider>()->friction = 0.0f;
+        Rigidbody& rb = Dynamic(ball);
+        rb.freezeRotation = true;
+        return rb;
+    }
+    void Tiles(float x, float z0, int count, float top) {
+        for (int i = 0; i < count; ++i) Box("Tile", {x, top - 0.5f, z0 + 0.5f + static_cast<float>(i)}, {1, 1, 1});
+    }
+};
+
+TEST_F(FlushSeamTest, SlidingAcrossFlushTilesKeepsHeightAndSpeed) {
+    Tiles(0, 0, 30, 20);
+    Rigidbody& rb = Slider(0, 0.5f);
+    Step(25);
+    const float level = rb.gameObject().transform().position().y;
+    rb.SetVelocity({0, 0, 6});
+    for (int step = 0; step < 200 && rb.gameObject().transform().position().z < 29; ++step) {
+        Step();
+        ASSERT_NEAR(rb.gameObject().transform().position().y, level, 0.001f) << "step " << step;
+        ASSERT_NEAR(rb.velocity().z, 6.0f, 0.03f) << "step " << step;
+    }
+}
+
+TEST_F(FlushSeamTest, ALedgeStopsWhatRunsIntoIt) {
+    Tiles(0, 0, 3, 20);
+    Tiles(0, 3, 3, 20.02f);  // two centimetres up
+    Rigidbody& rb = Slider(0, 0.5f);
+    Step(25);
+    // Too slow to get over two centimetres: (v_t)^2 / 2g stays below the ledge.
+    rb.SetVelocity({0, 0, 0.4f});
+    Step(400);
+    EXPECT_LT(rb.gameObject().transform().position().z, 3.0f);
 }
 
 }  // namespace
