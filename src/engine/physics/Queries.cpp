@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/RoundShape.h"
+#include "engine/physics/SweptReach.h"
 
 namespace engine {
 
@@ -80,34 +81,6 @@ void Fill(RaycastHit& hit, const btCollisionObject* object, const btVector3& poi
     hit.transform = &body->collider->transform();
     hit.rigidbody = body->rigidbody;
 }
-
-// What a sweep can reach. The broadphase keeps padded boxes, so it offers bodies the sweep passes
-// clear of (the floor under a level walk, neighbours beside it); the tight box around the path,
-// and for a sphere or capsule against another the exact gap along it, pass those over before
-// Bullet's narrow phase runs.
-class SweptReach {
-public:
-    SweptReach(const btConvexShape& shape, const btTransform& start, const btVector3& motion)
-        : round_(RoundShape::Of(shape, start)), motion_(motion) {
-        shape.getAabb(start, min_, max_);
-        min_.setMin(min_ + motion);
-        max_.setMax(max_ + motion);
-        const btVector3 slack(kStartContact, kStartContact, kStartContact);
-        min_ -= slack;
-        max_ += slack;
-    }
-    bool Reaches(const btCollisionObject& object, const std::optional<RoundShape>& round) const {
-        btVector3 min, max;
-        object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
-        if (!TestAabbAgainstAabb2(min_, max_, min, max)) return false;
-        return !round_ || !round || SweptGap(*round_, motion_, *round) <= kStartContact;
-    }
-
-private:
-    btVector3 min_, max_;
-    std::optional<RoundShape> round_;
-    btVector3 motion_;
-};
 
 // A Bullet result callback that sees only what the filter accepts and skips start overlaps.
 template <class Base>
@@ -291,7 +264,7 @@ bool CastConvex(btCollisionWorld& world, const btConvexShape& shape, const btTra
                 const Vec3& direction, float distance, const QueryFilter& filter, RaycastHit& hit) {
     StartOverlap overlap(world, const_cast<btConvexShape&>(shape), start, distance);
     const btVector3 motion = ToBullet(direction * distance);
-    const SweptReach swept(shape, start, motion);
+    const SweptReach swept(shape, start, motion, kStartContact);
     SweepCallback callback(filter, &overlap, &swept);
     btTransform end = start;
     end.setOrigin(start.getOrigin() + motion);

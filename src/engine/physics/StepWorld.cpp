@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/ShapeCache.h"
+#include "engine/physics/SweptReach.h"
 
 namespace engine {
 
@@ -12,11 +13,18 @@ namespace {
 // while closing in on it. Whatever the core already overlaps is left to the contacts.
 class SinkSweep : public btCollisionWorld::ClosestConvexResultCallback {
 public:
-    SinkSweep(const StepRules& rules, const btRigidBody& body, const btVector3& from, const btVector3& to)
-        : ClosestConvexResultCallback(from, to), rules_(rules), body_(body), motion_(to - from) {}
+    SinkSweep(const StepRules& rules, const btRigidBody& body, const btConvexShape& core, const btTransform& from,
+              const btVector3& to)
+        : ClosestConvexResultCallback(from.getOrigin(), to),
+          rules_(rules),
+          body_(body),
+          motion_(to - from.getOrigin()),
+          reach_(core, from, motion_, kReachSlack) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return rules_.Solid(body_, *static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        const auto& other = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        // A body gliding along a floor would otherwise sweep against it every step.
+        return rules_.Solid(body_, other) && reach_.Reaches(other);
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
@@ -29,9 +37,12 @@ public:
     }
 
 private:
+    static constexpr btScalar kReachSlack = 1e-4f;  // m, for rounding
+
     const StepRules& rules_;
     const btRigidBody& body_;
     btVector3 motion_;
+    SweptReach reach_;
 };
 
 }  // namespace
@@ -108,7 +119,7 @@ btScalar StepWorld::FreeFraction(const btRigidBody& rigid, const btTransform& to
     const btScalar travel = (to.getOrigin() - from.getOrigin()).length();
     // Slower than this, the contacts catch it before it sinks by the inset.
     if (!core || travel <= ShapeCache::kCoreInset) return 1.0f;
-    SinkSweep sweep(rules_, rigid, from.getOrigin(), to.getOrigin());
+    SinkSweep sweep(rules_, rigid, *core, from, to.getOrigin());
     convexSweepTest(core, from, to, sweep, 0.0f);
     if (!sweep.hasHit()) return 1.0f;
     // Back off by the inset along the way, so that a head-on landing ends just touching.
