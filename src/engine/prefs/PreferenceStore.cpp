@@ -1,5 +1,8 @@
 #include "engine/prefs/PreferenceStore.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <utility>
 
@@ -16,13 +19,22 @@ std::filesystem::path FromEnvironment(const char* name) {
     return value ? std::filesystem::path(value) : std::filesystem::path();
 }
 
+// HOME, or where the account says home is when HOME is unset or relative (a service's
+// environment), so the save never lands relative to whatever directory the game started in.
+std::filesystem::path HomeDirectory() {
+    std::filesystem::path home = FromEnvironment("HOME");
+    if (home.is_absolute()) return home;
+    if (const passwd* account = ::getpwuid(::getuid()); account && account->pw_dir) home = account->pw_dir;
+    return home;
+}
+
 }  // namespace
 
 std::filesystem::path PreferenceStore::DefaultDirectory() {
     // A relative XDG_DATA_HOME is to be ignored, like an unset one.
     const std::filesystem::path dataHome = FromEnvironment("XDG_DATA_HOME");
     if (dataHome.is_absolute()) return dataHome / "kurokumo";
-    return FromEnvironment("HOME") / ".local" / "share" / "kurokumo";
+    return HomeDirectory() / ".local" / "share" / "kurokumo";
 }
 
 PreferenceStore::PreferenceStore(std::filesystem::path directory) : file_(std::move(directory) / kFileName) {

@@ -171,6 +171,16 @@ TEST(PreferenceStoreDefaultDirectory, FollowsTheDataHomeConvention) {
             ::unsetenv(name);
         }
     };
+    // Without a usable HOME the account's home directory stands in; never a relative path.
+    ::unsetenv("XDG_DATA_HOME");
+    for (const char* unusable : {static_cast<const char*>(nullptr), "", "relative"}) {
+        if (unusable) {
+            ::setenv("HOME", unusable, 1);
+        } else {
+            ::unsetenv("HOME");
+        }
+        EXPECT_TRUE(PreferenceStore::DefaultDirectory().is_absolute()) << (unusable ? unusable : "(unset)");
+    }
     restore("HOME", home);
     restore("XDG_DATA_HOME", dataHome);
 }
