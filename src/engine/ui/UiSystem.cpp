@@ -1,7 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/content/AssetPath.h"
 #include "engine/content/Resources.h"
@@ -74,7 +73,10 @@ bool UiSystem::OnPointer(const PointerEvent& event) {
         event.phase == PointerPhase::Up ? widget->PointerUp(pointer) : widget->PointerMove(pointer);
         return true;
     }
-    for (Widget* widget : Widgets() | std::views::reverse) {
+    // The topmost widget, drawn last, takes the press.
+    const std::vector<Widget*> widgets = Widgets();
+    for (auto each = widgets.rbegin(); each != widgets.rend(); ++each) {
+        Widget* widget = *each;
         if (!widget->Interactive() || !widget->screenRect().Contains(pointer.position)) continue;
         pointer.inside = true;
         held_[event.id] = widget;
