@@ -1,5 +1,6 @@
 #include <cmath>
 #include <ostream>
+#include <vector>
 
 #include "PhysicsTestWorld.h"
 
@@ -243,6 +244,45 @@ INSTANTIATE_TEST_SUITE_P(Drops, LandingTest,
                                            DropCase{"Capsule2_5", Shape::Capsule, 2.5f},
                                            DropCase{"Capsule8", Shape::Capsule, 8},
                                            DropCase{"Capsule15", Shape::Capsule, 15}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Crates that land, on the floor or on each other, come to rest: none is held in place by the
+// landing sweep while the speed it cannot use keeps growing.
+struct CrateCase {
+    const char* name;
+    int count;     // crates dropped one above the other
+    float height;  // m, the lowest crate's bottom above the floor
+    Vec3 tilt;     // degrees, every crate's starting rotation
+};
+
+void PrintTo(const CrateCase& c, std::ostream* out) { *out << c.name; }
+
+class CrateRestTest : public PhysicsTestWorld, public ::testing::WithParamInterface<CrateCase> {};
+
+TEST_P(CrateRestTest, LandedCratesComeToRest) {
+    const CrateCase c = GetParam();
+    const Vec3 size{0.5f, 0.8f, 0.3f};
+    std::vector<Rigidbody*> crates;
+    for (int i = 0; i < c.count; ++i) {
+        GameObject& crate = Box("Crate", {0.05f * static_cast<float>(i), c.height + 0.5f + 1.3f * static_cast<float>(i), 0}, size);
+        crate.transform().SetRotation(EulerToQuat(c.tilt));
+        crates.push_back(&Dynamic(crate));
+        crates.back()->mass = 10.0f;
+    }
+    Step(400);
+    for (std::size_t i = 0; i < crates.size(); ++i) {
+        EXPECT_LT(glm::length(crates[i]->velocity()), 0.05f) << "crate " << i;
+        EXPECT_LT(glm::length(crates[i]->angularVelocity()), 0.05f) << "crate " << i;
+        EXPECT_GT(crates[i]->transform().position().y, 0.1f) << "crate " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, CrateRestTest,
+                         ::testing::Values(CrateCase{"FlatFrom2", 1, 2, {0, 0, 0}},
+                                           CrateCase{"FlatFrom15", 1, 15, {0, 0, 0}},
+                                           CrateCase{"TippedFrom2", 1, 2, {30, 10, 20}},
+                                           CrateCase{"StackOfFive", 5, 1.5f, {0, 20, 0}},
+                                           CrateCase{"TippedStackOfFive", 5, 1.5f, {15, 40, 25}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A frictionless ball sliding across a floor of flush 1 m tiles, or into a low ledge: the seams
