@@ -9,9 +9,6 @@ namespace engine {
 
 namespace {
 
-// How deep a landing stopped by the sweep ends inside what it landed on.
-constexpr btScalar kLandingOverlap = 1e-3f;  // m
-
 // Whether the step began with contact points between the two: the solver has already met them.
 bool InContact(btOverlappingPairCache& pairs, const btRigidBody& body, btBroadphaseProxy* other) {
     // Bullet's lookup takes proxies it does not change.
@@ -140,13 +137,12 @@ btScalar StepWorld::FreeFraction(const btRigidBody& rigid, const btTransform& to
     const btScalar travel = (to.getOrigin() - from.getOrigin()).length();
     // Slower than this, the contacts catch it before it sinks by the inset.
     if (!core || travel <= ShapeCache::kCoreInset) return 1.0f;
-    SinkSweep sweep(rules_, *m_broadphasePairCache->getOverlappingPairCache(), rigid, *core, from, to.getOrigin());
+    btOverlappingPairCache& pairs = *m_broadphasePairCache->getOverlappingPairCache();
+    SinkSweep sweep(rules_, pairs, rigid, *core, from, to.getOrigin());
     convexSweepTest(core, from, to, sweep, 0.0f);
     if (!sweep.hasHit()) return 1.0f;
-    // Back off along the way by a little less than the inset, so that a head-on landing ends just
-    // inside the surface: box against box only has contacts once they overlap.
-    const btScalar back = ShapeCache::kCoreInset - kLandingOverlap;
-    return std::max(sweep.m_closestHitFraction * travel - back, 0.0f) / travel;
+    // Back off by the inset along the way, so that a head-on landing ends just touching.
+    return std::max(sweep.m_closestHitFraction * travel - ShapeCache::kCoreInset, 0.0f) / travel;
 }
 
 }  // namespace engine

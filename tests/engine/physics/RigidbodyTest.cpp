@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <vector>
@@ -264,7 +265,9 @@ TEST_P(CrateRestTest, LandedCratesComeToRest) {
     const Vec3 size{0.5f, 0.8f, 0.3f};
     std::vector<Rigidbody*> crates;
     for (int i = 0; i < c.count; ++i) {
-        GameObject& crate = Box("Crate", {0.05f * static_cast<float>(i), c.height + 0.5f + 1.3f * static_cast<float>(i), 0}, size);
+        // Each a little off the one below, so a stack topples the way real ones do.
+        const float at = static_cast<float>(i);
+        GameObject& crate = Box("Crate", {0.05f * at, c.height + 0.5f + 1.3f * at, 0}, size);
         crate.transform().SetRotation(EulerToQuat(c.tilt));
         crates.push_back(&Dynamic(crate));
         crates.back()->mass = 10.0f;
@@ -284,6 +287,24 @@ INSTANTIATE_TEST_SUITE_P(Drops, CrateRestTest,
                                            CrateCase{"StackOfFive", 5, 1.5f, {0, 20, 0}},
                                            CrateCase{"TippedStackOfFive", 5, 1.5f, {15, 40, 25}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What a body already touches is left to the contacts; what it falls onto is still met by the sweep.
+TEST_F(RigidbodyTest, AFallAlongAWallStillStopsAtTheFloor) {
+    Box("Wall", {1.0f, 10, 0}, {1, 20, 4});  // its face at x = 0.5
+    GameObject& ball = Ball("Ball", {0.2f, 15.3f, 0}, 0.3f);
+    ball.GetComponent<Collider>()->friction = 0.0f;
+    Rigidbody& rb = Dynamic(ball);
+    rb.freezeRotation = true;
+    float lowest = 15.0f;
+    for (int step = 0; step < 150; ++step) {
+        rb.AddForce({2, 0, 0}, ForceMode::Acceleration);  // leaning on the wall all the way down
+        Step();
+        lowest = std::min(lowest, ball.transform().position().y - 0.3f);
+    }
+    EXPECT_NEAR(ball.transform().position().x, 0.2f, 0.01f);  // against the wall all along
+    EXPECT_GE(lowest, -0.01f);
+    EXPECT_NEAR(ball.transform().position().y - 0.3f, 0.0f, 0.005f);
+}
 
 // A frictionless ball sliding across a floor of flush 1 m tiles, or into a low ledge: the seams
 // are flat, the ledge is not.
