@@ -9,14 +9,34 @@ namespace engine {
 
 namespace {
 
+// Whether the step began with contact points between the two: the solver has already met them.
+// `manifolds` is scratch space, kept by the caller so the lookup does not allocate.
+bool InContact(btOverlappingPairCache& pairs, const btRigidBody& body, btBroadphaseProxy* other,
+               btManifoldArray& manifolds) {
+    // Bullet's lookup takes proxies it does not change.
+    auto* own = const_cast<btBroadphaseProxy*>(body.getBroadphaseHandle());
+    const btBroadphasePair* pair = pairs.findPair(own, other);
+    if (!pair || !pair->m_algorithm) return false;
+    manifolds.resize(0);
+    pair->m_algorithm->getAllContactManifolds(manifolds);
+    for (int i = 0; i < manifolds.size(); ++i) {
+        if (manifolds[i]->getNumContacts() > 0) return true;
+    }
+    return false;
+}
+
 // Finds the first solid thing that the body's core (its shape shrunk by the inset) runs into
-// while closing in on it. Whatever the core already overlaps is left to the contacts.
+// while closing in on it. Whatever the core already overlaps, or the body already has contact
+// points with, is left to the contacts: a body the sweep held still against them would keep
+// gaining speed it never uses (a tipped crate resting on its edge).
 class SinkSweep : public btCollisionWorld::ClosestConvexResultCallback {
 public:
-    SinkSweep(const StepRules& rules, const btRigidBody& body, const btConvexShape& core, const btTransform& from,
-              const btVector3& to)
+    SinkSweep(const StepRules& rules, btOverlappingPairCache& pairs, btManifoldArray& manifolds,
+              const btRigidBody& body, const btConvexShape& core, const btTransform& from, const btVector3& to)
         : ClosestConvexResultCallback(from.getOrigin(), to),
           rules_(rules),
+          pairs_(pairs),
+          manifolds_(manifolds),
           body_(body),
           motion_(to - from.getOrigin()),
           reach_(core, from, motion_, kReachSlack) {}
@@ -24,7 +44,7 @@ public:
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto& other = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
         // A body gliding along a floor would otherwise sweep against it every step.
-        return rules_.Solid(body_, other) && reach_.Reaches(other);
+        return rules_.Solid(body_, other) && reach_.Reaches(other) && !InContact(pairs_, body_, proxy, manifolds_);
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
@@ -40,6 +60,8 @@ private:
     static constexpr btScalar kReachSlack = 1e-4f;  // m, for rounding
 
     const StepRules& rules_;
+    btOverlappingPairCache& pairs_;
+    btManifoldArray& manifolds_;
     const btRigidBody& body_;
     btVector3 motion_;
     SweptReach reach_;
@@ -119,7 +141,8 @@ btScalar StepWorld::FreeFraction(const btRigidBody& rigid, const btTransform& to
     const btScalar travel = (to.getOrigin() - from.getOrigin()).length();
     // Slower than this, the contacts catch it before it sinks by the inset.
     if (!core || travel <= ShapeCache::kCoreInset) return 1.0f;
-    SinkSweep sweep(rules_, rigid, *core, from, to.getOrigin());
+    btOverlappingPairCache& pairs = *m_broadphasePairCache->getOverlappingPairCache();
+    SinkSweep sweep(rules_, pairs, manifolds_, rigid, *core, from, to.getOrigin());
     convexSweepTest(core, from, to, sweep, 0.0f);
     if (!sweep.hasHit()) return 1.0f;
     // Back off by the inset along the way, so that a head-on landing ends just touching.

@@ -48,6 +48,7 @@ private:
 
     const StepRules& rules_;
     std::vector<Move> moves_;
+    mutable btManifoldArray manifolds_;  // the landing sweep's scratch space
 };
 
 }  // namespace engine

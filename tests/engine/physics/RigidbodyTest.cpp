@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <vector>
 
 #include "PhysicsTestWorld.h"
 
@@ -244,6 +246,65 @@ INSTANTIATE_TEST_SUITE_P(Drops, LandingTest,
                                            DropCase{"Capsule8", Shape::Capsule, 8},
                                            DropCase{"Capsule15", Shape::Capsule, 15}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Crates that land, on the floor or on each other, come to rest: none is held in place by the
+// landing sweep while the speed it cannot use keeps growing.
+struct CrateCase {
+    const char* name;
+    int count;     // crates dropped one above the other
+    float height;  // m, the lowest crate's bottom above the floor
+    Vec3 tilt;     // degrees, every crate's starting rotation
+};
+
+void PrintTo(const CrateCase& c, std::ostream* out) { *out << c.name; }
+
+class CrateRestTest : public PhysicsTestWorld, public ::testing::WithParamInterface<CrateCase> {};
+
+TEST_P(CrateRestTest, LandedCratesComeToRest) {
+    const CrateCase c = GetParam();
+    const Vec3 size{0.5f, 0.8f, 0.3f};
+    std::vector<Rigidbody*> crates;
+    for (int i = 0; i < c.count; ++i) {
+        // Each a little off the one below, so a stack topples the way real ones do.
+        const float at = static_cast<float>(i);
+        GameObject& crate = Box("Crate", {0.05f * at, c.height + 0.5f + 1.3f * at, 0}, size);
+        crate.transform().SetRotation(EulerToQuat(c.tilt));
+        crates.push_back(&Dynamic(crate));
+        crates.back()->mass = 10.0f;
+    }
+    Step(400);
+    for (std::size_t i = 0; i < crates.size(); ++i) {
+        EXPECT_LT(glm::length(crates[i]->velocity()), 0.05f) << "crate " << i;
+        EXPECT_LT(glm::length(crates[i]->angularVelocity()), 0.05f) << "crate " << i;
+        EXPECT_GT(crates[i]->transform().position().y, 0.1f) << "crate " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, CrateRestTest,
+                         ::testing::Values(CrateCase{"FlatFrom2", 1, 2, {0, 0, 0}},
+                                           CrateCase{"FlatFrom15", 1, 15, {0, 0, 0}},
+                                           CrateCase{"TippedFrom2", 1, 2, {30, 10, 20}},
+                                           CrateCase{"StackOfFive", 5, 1.5f, {0, 20, 0}},
+                                           CrateCase{"TippedStackOfFive", 5, 1.5f, {15, 40, 25}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What a body already touches is left to the contacts; what it falls onto is still met by the sweep.
+TEST_F(RigidbodyTest, AFallAlongAWallStillStopsAtTheFloor) {
+    Box("Wall", {1.0f, 10, 0}, {1, 20, 4});  // its face at x = 0.5
+    GameObject& ball = Ball("Ball", {0.2f, 15.3f, 0}, 0.3f);
+    ball.GetComponent<Collider>()->friction = 0.0f;
+    Rigidbody& rb = Dynamic(ball);
+    rb.freezeRotation = true;
+    float lowest = 15.0f;
+    for (int step = 0; step < 150; ++step) {
+        rb.AddForce({2, 0, 0}, ForceMode::Acceleration);  // leaning on the wall all the way down
+        Step();
+        lowest = std::min(lowest, ball.transform().position().y - 0.3f);
+    }
+    EXPECT_NEAR(ball.transform().position().x, 0.2f, 0.01f);  // against the wall all along
+    EXPECT_GE(lowest, -0.01f);
+    EXPECT_NEAR(ball.transform().position().y - 0.3f, 0.0f, 0.005f);
+}
 
 // A frictionless ball sliding across a floor of flush 1 m tiles, or into a low ledge: the seams
 // are flat, the ledge is not.
