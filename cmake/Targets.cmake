@@ -70,9 +70,10 @@ endfunction()
 
 # kurokumo_display_test(TARGET SCREEN): runs a test binary under a virtual X display of SCREEN
 # ("1280x720x24"). xvfb-run -a takes the first display without a lock file, so two started at the
-# same moment can pick the same one: the tests that need a display take turns.
+# same moment can pick the same one: the tests that need a display take turns. Xvfb resets when
+# its last client leaves, and a window opened during the reset finds no display: -noreset.
 function(kurokumo_display_test target screen)
-  add_test(NAME ${target} COMMAND xvfb-run -a -s "-screen 0 ${screen}" $<TARGET_FILE:${target}>)
+  add_test(NAME ${target} COMMAND xvfb-run -a -s "-screen 0 ${screen} -noreset" $<TARGET_FILE:${target}>)
   # The GL driver and SDL's X11 layer keep a few allocations until exit; the sanitizer build would
   # report them as ours.
   set_tests_properties(${target} PROPERTIES ENVIRONMENT "LSAN_OPTIONS=detect_leaks=0" RESOURCE_LOCK virtual_display)
