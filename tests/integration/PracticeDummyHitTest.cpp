@@ -1,11 +1,15 @@
 // The hero's sword against the practice level's dummy: each swing that reaches it deals the
 // sword's damage once, a swing that falls short deals none.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "PracticeLevel.h"
 #include "engine/core/Log.h"
 #include "combat/PracticeDummy.h"
+#include "engine/render/DynamicMesh.h"
 #include "hero/HeroAnim.h"
+#include "hero/TrailFX.h"
 
 namespace kurokumo::test {
 namespace {
@@ -80,6 +84,43 @@ INSTANTIATE_TEST_SUITE_P(Swings, PracticeDummySwing,
                                            SwingCase{"LeftSlashShort", "Fire1", 2.5f, false},
                                            SwingCase{"RightSlashShort", "Fire2", 2.5f, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class PracticeDummyCombo : public PracticeDummyHit, public ::testing::WithParamInterface<const char*> {};
+
+// Every slash sweeps the blade through the space in front of the hero, at the dummy's height.
+TEST_P(PracticeDummyCombo, EveryStepOfTheComboCutsADummyInReach) {
+    FaceTheDummyFrom(0.9f);
+    const AttackState steps[2][3] = {{AttackState::Attack_L1, AttackState::Attack_L2, AttackState::Attack_L3},
+                                     {AttackState::Attack_R1, AttackState::Attack_R2, AttackState::Attack_R3}};
+    const bool left = std::string(GetParam()) == "Fire1";
+    for (int step = 0; step < 3; ++step) {
+        const int before = dummy->hits();
+        Play(std::string(R"({ "steps": [{ "frame": 1, "buttons": { ")") + GetParam() + R"(": "tap" } }] })");
+        Run(step == 0 ? 23 : 27);  // inside the next step's window
+        ASSERT_EQ(anim->attackState, steps[left ? 0 : 1][step]);
+        EXPECT_GE(dummy->hits() - before, 1) << "step " << step + 1 << " misses";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Combos, PracticeDummyCombo, ::testing::Values("Fire1", "Fire2"));
+
+TEST_F(PracticeDummyHit, TheDrawnSwordTrailsItsSlashAndTheRibbonGoesAfter) {
+    FaceTheDummyFrom(2.5f);
+    const std::vector<TrailFX*> trails = hero->GetComponentsInChildren<TrailFX>();  // the drawn sword's
+    ASSERT_EQ(trails.size(), 1u);
+    const auto* ribbon = trails[0]->gameObject().GetComponent<engine::DynamicMesh>();
+    ASSERT_NE(ribbon, nullptr);
+    Play(R"({ "steps": [{ "frame": 1, "buttons": { "Fire1": "tap" } }] })");
+    std::size_t longest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Run(1);
+        longest = std::max(longest, ribbon->mesh->triangles().size());
+    }
+    EXPECT_GE(longest, 3u * 6u) << "a ribbon of a few sections";
+    Run(40);
+    ASSERT_EQ(anim->attackState, AttackState::None);
+    EXPECT_TRUE(ribbon->mesh->empty());
+}
 
 TEST_F(PracticeDummyHit, PunchesAndKicksDoNotCutWithTheSwordOnTheBack) {
     hero->transform().SetPositionAndRotation(dummyObject->transform().position() - engine::Vec3(0, 0.9f, 0.9f),
