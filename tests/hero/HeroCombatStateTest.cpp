@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "HeroCombatRig.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 
 namespace kurokumo::test {
 namespace {
@@ -42,6 +44,29 @@ TEST_F(HeroCombatKeysTest, TThrowsUnarmedAndDoesNothingWithTheSwordDrawn) {
     DrawSword();
     Press("T");
     EXPECT_EQ(anim->attackState, AttackState::None);
+}
+
+TEST_F(HeroCombatKeysTest, EverySwordAttackPlaysTheSwingAndNoUnarmedOneDoes) {
+    const engine::AudioClipLoad swing =
+        engine.Service<engine::AudioSystem>().LoadClip(KUROKUMO_SOURCE_DIR "/content/sounds/sword_swing.wav");
+    ASSERT_TRUE(swing) << swing.error;
+    anim->clipSwordAttack = swing.clip;
+    const auto* source = hero->GetComponent<engine::AudioSource>();
+    ASSERT_NE(source, nullptr);
+    ListenToMelee();
+    Press("Fire1");
+    EXPECT_FALSE(source->isPlaying()) << "a punch makes no swing";
+    RunUntilAttackEnds();
+    DrawSword();
+    Press("Fire2");
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(source->clip, swing.clip);
+    RunUntilClipTime("sword_slash3", 0.42f);
+    ASSERT_FALSE(source->isPlaying()) << "the swing is shorter than the window";
+    Press("Fire2");
+    ASSERT_EQ(anim->attackState, AttackState::Attack_R2);
+    EXPECT_TRUE(source->isPlaying()) << "each attack swings again";
+    EXPECT_LT(source->playbackTime(), 0.05);
 }
 
 TEST_F(HeroCombatKeysTest, WithNothingListeningTheSwordCannotAttack) {
