@@ -4,6 +4,7 @@
 
 #include "app/FrameReadout.h"
 #include "camera/CameraComponents.h"
+#include "combat/CombatRegistration.h"
 #include "engine/anim/AnimRegistration.h"
 #include "engine/audio/AudioRegistration.h"
 #include "engine/content/Resources.h"
@@ -35,6 +36,7 @@ std::optional<std::string> SetUpContent(engine::Engine& engine, const std::files
     engine::RegisterUiComponents(registry, engine);
     kurokumo::RegisterHeroComponents(registry);
     kurokumo::RegisterCameraComponents(registry);
+    kurokumo::RegisterCombatComponents(registry);
     kurokumo::RegisterGameComponents(registry);
     kurokumo::RegisterViewerComponents(registry);
     registry.Register<FrameReadout>("FrameReadout");

@@ -6,6 +6,7 @@
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/FieldList.h"
 #include "engine/content/StillHolds.h"
 #include "engine/core/Engine.h"
@@ -14,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputNames.h"
 #include "engine/physics/Rigidbody.h"
+#include "hero/AttackMoves.h"
 #include "hero/HandlerOf.h"
 #include "hero/HeroClimb.h"
 #include "hero/HeroMotor.h"
@@ -57,25 +59,6 @@ std::string_view RollClip(EvadeState state) {
     return {};
 }
 
-float AttackSpeed(AttackState state) {
-    switch (state) {
-        case AttackState::Attack_L1: return 0.2f;
-        case AttackState::Attack_L2: return 0.3f;
-        case AttackState::Attack_L3: return 0.2f;
-        case AttackState::Attack_R1: return 0.1f;
-        case AttackState::Attack_R2: return 0.5f;
-        case AttackState::Attack_R3: return 0.1f;
-        case AttackState::Unarmed_L1: return 0.3f;
-        case AttackState::Unarmed_L2: return 0.3f;
-        case AttackState::Unarmed_R1: return 0.1f;
-        case AttackState::Unarmed_R2: return 0.0f;
-        case AttackState::DrawSword: return 0.1f;
-        case AttackState::ThrowShuriken: return 0.1f;
-        case AttackState::None: break;
-    }
-    return 0.0f;
-}
-
 // Every step plays clips and reads the motor; losing either switches the animation off.
 bool HoldsItsPartners(HeroAnim& anim, const engine::Ref<engine::ClipPlayer>& clips, const engine::Ref<HeroMotor>& motor) {
     return engine::StillHolds(anim, {{"its ClipPlayer", clips}, {"its HeroMotor", motor}});
@@ -96,6 +79,7 @@ void HeroAnim::Describe(engine::FieldList<HeroAnim>& fields) {
         .field("rotateSpeed", &HeroAnim::rotateSpeed)
         .field("shuffleSpeed", &HeroAnim::shuffleSpeed)
         .field("stopMotionModifier", &HeroAnim::stopMotionModifier)
+        .field("clipSwordAttack", &HeroAnim::clipSwordAttack)
         .field("rootBone", &HeroAnim::rootBone)
         .required()
         .field("spine", &HeroAnim::spine)
@@ -132,6 +116,8 @@ void HeroAnim::Start() {
     if (!HoldsItsPartners(*this, a, hMove)) return;
     PickSword();
     hero = transform();
+    srcSwordAttack = engine::Ref<engine::AudioSource>(gameObject().AddComponent<engine::AudioSource>());
+    srcSwordAttack->playOnAwake = false;
     aC = a->defaultClip.empty() ? "idle" : a->defaultClip;
     impactM = "land";
     Subscribe();
@@ -187,6 +173,7 @@ void HeroAnim::Update() {
     WatchWallJump();
     if (!useMotions) return;
     PlayState();
+    combat.EndFadedAttack();
     // Any event that takes the state from a roll (a sneak, a draw, a climb) has ended the roll:
     // only the roll's own routine would, and the motor would push along it for good.
     if (evadeState != EvadeState::None && mainState != MainState::Evade) EndRoll();
@@ -216,7 +203,7 @@ void HeroAnim::PlayState() {
             break;
         case MainState::Sneak: locomotion.Sneak(); break;
         case MainState::Evade: locomotion.EvadeMotions(); break;
-        case MainState::Combat: SwordMovement(); break;
+        case MainState::Combat: combat.SwordMovement(); break;
     }
 }
 
@@ -272,7 +259,7 @@ void HeroAnim::Ground() {
 
 void HeroAnim::AtKStateSpeedSender() {
     if (attackState != AttackState::None) {
-        doSpeedDel.Raise(AttackSpeed(attackState));
+        doSpeedDel.Raise(AttackPushSpeed(attackState));
     } else if (mainState == MainState::Landing) {
         doSpeedDel.Raise(0.0f);
     }

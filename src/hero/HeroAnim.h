@@ -4,12 +4,14 @@
 // the hero in the physics step, plays the clips of the current state every frame, and bends the
 // skeleton into a lean and a turn towards the direction of travel in the late step.
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "hero/CombatMotions.h"
 #include "hero/HeroTypes.h"
 #include "hero/LocomotionMotions.h"
 #include "persistence/Preferences.h"
@@ -17,6 +19,8 @@
 namespace engine {
 template <class T>
 class FieldList;
+class AudioClip;
+class AudioSource;
 class ClipPlayer;
 class GameObject;
 class Input;
@@ -47,6 +51,7 @@ public:
     float rotateSpeed = 3.0f;           // 1/s, rate of the lean and turn
     float shuffleSpeed = 7.0f;          // 1/s, rate at which the remembered facing follows a turn
     float stopMotionModifier = 1.56f;   // factor on runSpeed above which releasing W plays "stop"
+    std::shared_ptr<const engine::AudioClip> clipSwordAttack;  // the swing of each sword attack
     engine::Ref<engine::Transform> rootBone;
     engine::Ref<engine::Transform> spine;
     engine::Ref<engine::Transform> spine2;
@@ -91,6 +96,7 @@ public:
 
 private:
     friend class LocomotionMotions;
+    friend class CombatMotions;
 
     engine::Input& input() const;
     bool grounded() const;
@@ -110,18 +116,19 @@ private:
     void LeanAndTurn();
     // Rewinds a clip that may still be held at its end from the last time it played.
     void Rewind(std::string_view clip);
-    // The combat and climb clips come with their own routines; until then these states play nothing.
-    void SwordMovement() {}
+    // The climb clips come with their own routine; until then climbing plays nothing.
     void ClimbMovement() {}
     engine::Coroutine SwordSwitch(engine::Ref<engine::GameObject> goOn, engine::Ref<engine::GameObject> goOff,
                                   float seconds);
 
     LocomotionMotions locomotion{*this};
+    CombatMotions combat{*this};
     MainState lastMainState = MainState::Normal;   // where an evade returns
     MainState sneakReturnState = MainState::Normal;  // where leaving the sneak returns
     bool canLand = true;
     bool inSprintJump = false;
     bool stopMotion = false;
+    bool stopMotionSword = false;
     bool impactRoll = false;
     bool isSwordSwitch = false;
     bool isShort = false;      // the last pull-up was a short one
@@ -136,6 +143,7 @@ private:
 
     engine::Ref<engine::GameObject> obj;  // the unstuck button, tagged "1"
     engine::Ref<engine::ClipPlayer> a;
+    engine::Ref<engine::AudioSource> srcSwordAttack;
     engine::Ref<engine::Rigidbody> body;
     engine::Ref<engine::Transform> hero;
     engine::Ref<HeroMotor> hMove;

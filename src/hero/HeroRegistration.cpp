@@ -7,6 +7,7 @@
 #include "hero/HeroPhysic.h"
 #include "hero/HeroSwim.h"
 #include "hero/JoystickGetAxis.h"
+#include "hero/TrailFX.h"
 
 namespace kurokumo {
 
@@ -16,6 +17,7 @@ void RegisterHeroComponents(engine::ComponentRegistry& registry) {
     registry.Register<HeroSwim>("HeroSwim");
     registry.Register<HeroPhysic>("HeroPhysic");
     registry.Register<HeroAnim>("HeroAnim");
+    registry.Register<TrailFX>("TrailFX");
     // Its two axes are class-wide values, not scene fields.
     registry.Register<JoystickGetAxis>("JoystickGetAxis");
 }

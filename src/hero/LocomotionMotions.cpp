@@ -101,7 +101,9 @@ void LocomotionMotions::Movement() {
         const bool pulledBack = anim_.input().GetAxis(names::kVertical) < 0.0f;
         StandTurnWalk(kOnFoot, pulledBack ? kBackwardsAngle : kPushedBackwardsAngle);
     }
-    // The unarmed attacks join here, after the locomotion, once they have their clips.
+    if (anim_.aC.empty()) return;
+    anim_.combat.UnarmedLogic();
+    anim_.combat.UnarmedAttacks();
 }
 
 void LocomotionMotions::Sneak() { StandTurnWalk(kSneaking, kBackwardsAngle); }

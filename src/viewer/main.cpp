@@ -9,12 +9,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "combat/CombatRegistration.h"
 #include "engine/anim/AnimRegistration.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneFile.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsRegistration.h"
 #include "engine/platform/GameLoop.h"
 #include "engine/render/RenderRegistration.h"
+#include "hero/HeroRegistration.h"
 #include "viewer/ClipViewer.h"
 #include "viewer/ViewerRegistration.h"
 
@@ -54,6 +57,10 @@ int main(int argc, char** argv) {
     engine::RegisterAnimComponents(resources.registry(), engine);
     engine::RegisterRenderComponents(resources.registry());
     kurokumo::RegisterViewerComponents(resources.registry());
+    // The sword models carry their trails and the hand swords their cutting edge.
+    engine::RegisterPhysicsComponents(resources.registry());
+    kurokumo::RegisterHeroComponents(resources.registry());
+    kurokumo::RegisterCombatComponents(resources.registry());
     if (auto loadError = engine::LoadSceneFile(engine.scene(), resources, sceneFile)) return Fail(*loadError);
     const auto viewers = engine.scene().FindObjectsOfType<kurokumo::ClipViewer>();
     if (viewers.empty()) return Fail(sceneFile + ": no ClipViewer in the scene");

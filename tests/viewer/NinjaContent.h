@@ -5,11 +5,14 @@
 
 #include <string>
 
+#include "combat/CombatRegistration.h"
 #include "engine/anim/AnimRegistration.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneFile.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsRegistration.h"
 #include "engine/render/RenderRegistration.h"
+#include "hero/HeroRegistration.h"
 #include "viewer/ViewerRegistration.h"
 
 namespace kurokumo::test {
@@ -24,6 +27,10 @@ protected:
         engine::RegisterAnimComponents(resources.registry(), engine);
         engine::RegisterRenderComponents(resources.registry());
         RegisterViewerComponents(resources.registry());
+        // The swords carry their trails and the hand swords their cutting edge.
+        engine::RegisterPhysicsComponents(resources.registry());
+        RegisterHeroComponents(resources.registry());
+        RegisterCombatComponents(resources.registry());
     }
 
     engine::ReadError LoadText(std::string_view text) {

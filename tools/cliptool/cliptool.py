@@ -365,6 +365,30 @@ def sword(kind, model):
     ]
 
 
+def bone_chain(parents, bone):
+    """The bone names from the rig's root down to `bone`: an object path inside the body."""
+    chain = []
+    while bone is not None:
+        chain.insert(0, bone)
+        bone = parents[bone]
+    return chain
+
+
+# The ribbon behind the blade in a swing: pale, half-lit, gone in 0.3 s; sections 2 cm apart.
+TRAIL = {"time": 0.3, "minDistance": 0.02, "startColor": [0.85, 0.92, 1, 0.85], "endColor": [0.85, 0.92, 1, 0]}
+
+
+def sword_effects(kind, model, path):
+    """Every sword model trails a ribbon in a swing; the one in the hand also cuts: its blade is a
+    trigger that deals damage to the enemy ninjas."""
+    effects = [{"type": "DynamicMesh"}, dict({"type": "TrailFX", "endPoint": f"{path}/Tip"}, **TRAIL)]
+    if kind == "hand":
+        effects += [{"type": "BoxCollider", "isTrigger": True, "center": [0, model["blade"] / 2, 0],
+                     "size": [model["width"] + 0.02, model["blade"], 0.04]},
+                    {"type": "SwordCollision", "damage": 10, "tag": "NinjaAI"}]
+    return effects
+
+
 def body(rig, palette_name):
     palette = rig.palettes[palette_name]
     nodes = {}
@@ -380,13 +404,17 @@ def body(rig, palette_name):
             nodes[bone["parent"]]["children"].append(nodes[bone["name"]])
     if palette_name == "hero":
         # Hidden until the hero's animation shows the hand and holster models of his sword.
+        parents = {b["name"]: b["parent"] for b in rig.bones}
         for kind in ("hand", "holster"):
             mount = rig.swords[kind]
             for i, model in enumerate(rig.swords["models"]):
+                name = f"{mount['name']}{i + 1}"
+                path = "/".join(bone_chain(parents, mount["bone"]) + [name])
                 nodes[mount["bone"]]["children"].append({
-                    "name": f"{mount['name']}{i + 1}", "active": False,
+                    "name": name, "active": False,
                     "transform": {"position": mount["position"], "rotation": mount["rotation"]},
-                    "children": sword(kind, model)})
+                    "components": sword_effects(kind, model, path),
+                    "children": sword(kind, model) + [{"name": "Tip", "transform": {"position": [0, model["blade"], 0]}}]})
     else:
         model = rig.swords["models"][1]
         mount = rig.swords["hand"]

@@ -1,0 +1,14 @@
+#include "combat/CombatRegistration.h"
+
+#include "combat/PracticeDummy.h"
+#include "combat/SwordCollision.h"
+#include "engine/content/ComponentRegistry.h"
+
+namespace kurokumo {
+
+void RegisterCombatComponents(engine::ComponentRegistry& registry) {
+    registry.Register<SwordCollision>("SwordCollision");
+    registry.Register<PracticeDummy>("PracticeDummy");
+}
+
+}  // namespace kurokumo
