@@ -16,6 +16,7 @@
 #include "engine/render/GlShadowMap.h"
 #include "engine/render/GlTarget.h"
 #include "engine/render/GlTexture.h"
+#include "engine/render/ShadowCasters.h"
 
 namespace engine {
 
@@ -59,13 +60,16 @@ struct GlRenderer::State {
     GlResourceCache<GlTexture> textures;
     GlTarget sceneTarget;
     GlShadowMap shadowMap;
+    ShadowCasters casters;
+    TexelRect shadowPatch;  // of the map, to draw again this frame
     GLuint emptyVertexArray = 0;
     GlInstances instances;
     GlQuadBatch quads;
     DrawBatcher batcher;
     // Rebuilt every frame in place.
     std::vector<InstanceData> instanceData;
-    std::vector<DrawBatch> shadowBatches;
+    std::vector<DrawBatch> stillCasterBatches;
+    std::vector<DrawBatch> movingCasterBatches;
     std::vector<DrawBatch> opaqueBatches;
     std::vector<DrawBatch> blendedBatches;
     long frameNumber = 0;
@@ -83,6 +87,7 @@ struct GlRenderer::State {
     void DrawSky(const RenderFrame& frame);
     void Clear(const RenderFrame& frame);
     void SetSceneUniforms(GlProgram& program, const RenderFrame& frame);
+    void DrawCasters(const std::vector<DrawBatch>& batches);
     void DrawShadowMap(const RenderFrame& frame);
 };
 
@@ -151,10 +156,17 @@ void GlRenderer::State::DrawSky(const RenderFrame& frame) {
 void GlRenderer::State::BuildBatches(const RenderFrame& frame, bool withShadows) {
     instanceData.clear();
     instanceData.push_back({Mat4(1.0f), glm::mat3(1.0f), kWhite, 0.0f});
-    shadowBatches.clear();
+    stillCasterBatches.clear();
+    movingCasterBatches.clear();
     opaqueBatches.clear();
     blendedBatches.clear();
-    if (withShadows) batcher.Build(frame.opaque, BatchGrouping::Depth, shadowBatches, instanceData);
+    if (withShadows) {
+        shadowPatch = casters.Update(frame.opaque, *frame.sun->shadowViewProjection, frame.settings.shadowMapSize);
+        if (!shadowPatch.empty()) {
+            batcher.Build(casters.still(), BatchGrouping::Depth, stillCasterBatches, instanceData);
+            batcher.Build(casters.moving(), BatchGrouping::Depth, movingCasterBatches, instanceData);
+        }
+    }
     batcher.Build(frame.opaque, BatchGrouping::Surfaces, opaqueBatches, instanceData);
     batcher.Build(frame.transparent, BatchGrouping::Blended, blendedBatches, instanceData);
     instances.Upload(instanceData);
@@ -172,7 +184,6 @@ void GlRenderer::State::SetSceneUniforms(GlProgram& program, const RenderFrame& 
     }
     if (&program == &shadowedSurface) {
         program.Set("shadowViewProjection", *frame.sun->shadowViewProjection);
-        program.Set("shadowTexel", 1.0f / static_cast<float>(frame.settings.shadowMapSize));
         program.Set("shadowTexelSize", frame.sun->shadowTexelSize);
         program.Set("shadowDistance", frame.settings.shadowDistance);
         shadowMap.BindDepth(kShadowMapUnit);
@@ -181,15 +192,8 @@ void GlRenderer::State::SetSceneUniforms(GlProgram& program, const RenderFrame& 
     program.Set("fogColor", Vec3(frame.settings.fogColor));
 }
 
-void GlRenderer::State::DrawShadowMap(const RenderFrame& frame) {
-    shadowMap.BeginDrawing(frame.settings.shadowMapSize);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_BLEND);
-    glPolygonOffset(kShadowSlopeBias, kShadowConstantBias);
-    depthOnly.Use();
-    depthOnly.Set("viewProjection", *frame.sun->shadowViewProjection);
-    for (const DrawBatch& batch : shadowBatches) {
+void GlRenderer::State::DrawCasters(const std::vector<DrawBatch>& batches) {
+    for (const DrawBatch& batch : batches) {
         ApplyCulling(batch.culling);
         if (batch.culling == FaceCulling::None) {
             glEnable(GL_POLYGON_OFFSET_FILL);
@@ -198,7 +202,21 @@ void GlRenderer::State::DrawShadowMap(const RenderFrame& frame) {
         }
         DrawBatchOf(batch);
     }
+}
+
+void GlRenderer::State::DrawShadowMap(const RenderFrame& frame) {
+    if (shadowPatch.empty()) return;  // the map kept from earlier frames still holds
+    shadowMap.BeginDrawing(frame.settings.shadowMapSize, shadowPatch);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glPolygonOffset(kShadowSlopeBias, kShadowConstantBias);
+    depthOnly.Use();
+    depthOnly.Set("viewProjection", *frame.sun->shadowViewProjection);
+    DrawCasters(stillCasterBatches);
+    DrawCasters(movingCasterBatches);
     glDisable(GL_POLYGON_OFFSET_FILL);
+    shadowMap.EndDrawing();
 }
 
 void GlRenderer::State::UseMaterial(GlProgram& program, const Material& material) {

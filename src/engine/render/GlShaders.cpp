@@ -24,8 +24,8 @@ uniform vec3 sunDirection;
 uniform mat4 shadowViewProjection;
 uniform float shadowTexelSize;  // one texel in world units
 out vec3 shadowCoord;           // where the point is looked up in the shadow map, 0..1
-// Texels from the looked-up point that the filter reads (see the fragment shader).
-const float kFilterReach = 1.75;
+// Texels from the looked-up point that the filter reads (its four nearest, see the fragment shader).
+const float kFilterReach = 1.0;
 #endif
 void main() {
     vec4 world = instanceModel * vec4(position, 1.0);
@@ -86,20 +86,17 @@ out vec4 fragColor;
 #if SUN_SHADOWS
 in vec3 shadowCoord;
 uniform sampler2DShadow shadowMap;
-uniform float shadowTexel;     // one texel in uv
 uniform float shadowDistance;  // world units; shadows fade out just before it
-// Four filtered lookups (each blends its four nearest texels) three quarters of a texel around
-// the point: a smooth edge three and a half texels wide, for the price of four lookups.
-const float kTapOffset = 0.75;  // texels
+// One filtered lookup: the sampler compares the four nearest texels and blends the results, an
+// edge a texel wide. Each further lookup for a softer edge would cost as much again, and the
+// lookups are most of what shadows cost on a software renderer.
 // 1 in full sun, 0 in shadow.
 float SunVisibility() {
     vec3 toCamera = worldPosition - cameraPosition;
     float fade = smoothstep(0.81, 1.0, dot(toCamera, toCamera) / (shadowDistance * shadowDistance));
     vec3 s = shadowCoord;
     if (fade >= 1.0 || any(lessThan(s, vec3(0.0))) || any(greaterThan(s, vec3(1.0)))) return 1.0;
-    float d = kTapOffset * shadowTexel;
-    float lit = 0.25 * (texture(shadowMap, s + vec3(-d, -d, 0.0)) + texture(shadowMap, s + vec3(d, -d, 0.0)) +
-                        texture(shadowMap, s + vec3(-d, d, 0.0)) + texture(shadowMap, s + vec3(d, d, 0.0)));
+    float lit = texture(shadowMap, s);
     return mix(lit, 1.0, fade);
 }
 #else

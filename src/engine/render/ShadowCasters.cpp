@@ -1,0 +1,105 @@
+#include "engine/render/ShadowCasters.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+// A caster that has come to rest for this many frames is worth drawing the whole map again for.
+constexpr int kSettleFrames = 10;
+// Texels around a caster's box, for rounding in the rasteriser.
+constexpr int kFootprintMargin = 1;
+}  // namespace
+
+TexelRect TexelRect::Union(const TexelRect& other) const {
+    if (empty()) return other;
+    if (other.empty()) return *this;
+    return {std::min(x0, other.x0), std::min(y0, other.y0), std::max(x1, other.x1), std::max(y1, other.y1)};
+}
+
+bool ShadowCasters::Caster::SamePlace(const Caster& other) const {
+    return mesh == other.mesh && meshVersion == other.meshVersion && doubleSided == other.doubleSided &&
+           model == other.model;
+}
+
+const ShadowCasters::Caster* ShadowCasters::Find(const std::vector<Caster>& sorted, const Material* owner) {
+    const auto at = std::lower_bound(sorted.begin(), sorted.end(), owner,
+                                     [](const Caster& c, const Material* o) { return c.owner < o; });
+    return at != sorted.end() && at->owner == owner ? &*at : nullptr;
+}
+
+bool ShadowCasters::KeptMapIsStale(const Mat4& sunViewProjection, int mapSize) const {
+    if (sunViewProjection != keptSunViewProjection_ || mapSize != keptMapSize_) return true;
+    for (const Caster& kept : kept_) {
+        const Caster* now = Find(current_, kept.owner);
+        if (!now || !now->SamePlace(kept)) return true;
+    }
+    for (const Caster& now : current_) {
+        const Caster* kept = Find(kept_, now.owner);
+        if (now.stillFrames >= kSettleFrames && !(kept && kept->SamePlace(now))) return true;
+    }
+    return false;
+}
+
+TexelRect ShadowCasters::Footprint(const DrawItem& item, const Mat4& sunViewProjection, int mapSize) const {
+    const Mat4 toMap = sunViewProjection * item.model;
+    const Vec3 half = item.mesh->extent() * 0.5f;
+    Vec2 low(1.0f), high(-1.0f);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 offset((corner & 1) ? half.x : -half.x, (corner & 2) ? half.y : -half.y, (corner & 4) ? half.z : -half.z);
+        const Vec4 clip = toMap * Vec4(item.mesh->center() + offset, 1.0f);
+        const Vec2 xy = Vec2(clip) / clip.w;
+        low = corner == 0 ? xy : glm::min(low, xy);
+        high = corner == 0 ? xy : glm::max(high, xy);
+    }
+    const auto texel = [&](float clip) { return (std::clamp(clip, -1.0f, 1.0f) * 0.5f + 0.5f) * static_cast<float>(mapSize); };
+    const auto inMap = [&](int t) { return std::clamp(t, 0, mapSize); };
+    return {inMap(static_cast<int>(std::floor(texel(low.x))) - kFootprintMargin),
+            inMap(static_cast<int>(std::floor(texel(low.y))) - kFootprintMargin),
+            inMap(static_cast<int>(std::ceil(texel(high.x))) + kFootprintMargin),
+            inMap(static_cast<int>(std::ceil(texel(high.y))) + kFootprintMargin)};
+}
+
+TexelRect ShadowCasters::Update(const std::vector<DrawItem>& items, const Mat4& sunViewProjection, int mapSize) {
+    previous_.swap(current_);
+    current_.clear();
+    for (std::uint32_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        if (!item.castsShadow) continue;
+        current_.push_back({item.material, item.mesh, item.mesh->version(), item.material->doubleSided, item.model, i, 0});
+    }
+    std::sort(current_.begin(), current_.end(), [](const Caster& a, const Caster& b) { return a.owner < b.owner; });
+    for (Caster& now : current_) {
+        const Caster* before = Find(previous_, now.owner);
+        if (before && before->SamePlace(now)) now.stillFrames = before->stillFrames + 1;
+    }
+
+    const bool redraw = KeptMapIsStale(sunViewProjection, mapSize);
+    if (redraw) {
+        kept_.clear();
+        for (const Caster& now : current_) {
+            if (now.stillFrames > 0) kept_.push_back(now);
+        }
+        keptSunViewProjection_ = sunViewProjection;
+        keptMapSize_ = mapSize;
+    }
+    still_.clear();
+    moving_.clear();
+    TexelRect footprint;
+    for (const Caster& now : current_) {
+        const Caster* kept = Find(kept_, now.owner);
+        const DrawItem& item = items[now.item];
+        if (kept && kept->SamePlace(now)) {
+            still_.push_back(item);
+        } else {
+            moving_.push_back(item);
+            footprint = footprint.Union(Footprint(item, sunViewProjection, mapSize));
+        }
+    }
+    const TexelRect patch = redraw ? TexelRect{0, 0, mapSize, mapSize} : movingFootprint_.Union(footprint);
+    movingFootprint_ = footprint;
+    return patch;
+}
+
+}  // namespace engine
