@@ -32,6 +32,13 @@ constexpr std::uint32_t kIdentityInstance = 0;  // white, unmoved: particles and
 
 int ShadingCode(Shading shading) { return static_cast<int>(shading); }
 
+std::size_t SurfaceIndex(bool shadows, bool fog) { return (shadows ? 2 : 0) + (fog ? 1 : 0); }
+
+std::optional<GlProgram> BuildSurface(const std::string& name, const GlShaders::SurfaceVariant& variant, std::string& error) {
+    return GlProgram::Build(name, GlShaders::SurfaceVertex(variant).c_str(), GlShaders::SurfaceFragment(variant).c_str(),
+                            error);
+}
+
 void ApplyCulling(FaceCulling culling) {
     if (culling == FaceCulling::None) {
         glDisable(GL_CULL_FACE);
@@ -43,16 +50,16 @@ void ApplyCulling(FaceCulling culling) {
 }  // namespace
 
 struct GlRenderer::State {
-    State(GlProgram surface, GlProgram shadowedSurface, GlProgram sky, GlProgram depthOnly,
+    State(std::vector<GlProgram> surfaces, GlProgram particles, GlProgram sky, GlProgram depthOnly,
           std::unique_ptr<GlPostEffects> post)
-        : surface(std::move(surface)),
-          shadowedSurface(std::move(shadowedSurface)),
+        : surfaces(std::move(surfaces)),
+          particles(std::move(particles)),
           sky(std::move(sky)),
           depthOnly(std::move(depthOnly)),
           post(std::move(post)) {}
 
-    GlProgram surface;
-    GlProgram shadowedSurface;
+    std::vector<GlProgram> surfaces;  // by SurfaceIndex
+    GlProgram particles;
     GlProgram sky;
     GlProgram depthOnly;
     std::unique_ptr<GlPostEffects> post;
@@ -76,17 +83,18 @@ struct GlRenderer::State {
     int width = 0;
     int height = 0;
 
+    GlProgram& Surface(bool shadows, bool fog) { return surfaces[SurfaceIndex(shadows, fog)]; }
     void DrawBatchOf(const DrawBatch& batch) {
         meshes.Use(batch.mesh->id(), frameNumber).Draw(*batch.mesh, instances, batch.firstInstance, batch.instanceCount);
     }
     void BuildBatches(const RenderFrame& frame, bool withShadows);
     void UseMaterial(GlProgram& program, const Material& material);
     void DrawBatches(GlProgram& program, const std::vector<DrawBatch>& batches);
-    void DrawParticles(GlProgram& program, const ParticleBatch& batch, const RenderFrame& frame);
+    void DrawParticles(const ParticleBatch& batch, const RenderFrame& frame);
     void DrawOverlay(const RenderFrame& frame);
     void DrawSky(const RenderFrame& frame);
     void Clear(const RenderFrame& frame);
-    void SetSceneUniforms(GlProgram& program, const RenderFrame& frame);
+    void SetSceneUniforms(GlProgram& program, const RenderFrame& frame, bool shadows);
     void DrawCasters(const std::vector<DrawBatch>& batches);
     void DrawShadowMap(const RenderFrame& frame);
 };
@@ -97,26 +105,37 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
                 "." + std::to_string(epoxy_gl_version() % 10);
         return nullptr;
     }
-    auto surface = GlProgram::Build("surface", GlShaders::SurfaceVertex(false).c_str(),
-                                    GlShaders::SurfaceFragment(false).c_str(), error);
-    if (!surface) return nullptr;
-    auto shadowed = GlProgram::Build("shadowed surface", GlShaders::SurfaceVertex(true).c_str(),
-                                     GlShaders::SurfaceFragment(true).c_str(), error);
-    if (!shadowed) return nullptr;
+    std::vector<GlProgram> surfaces;
+    surfaces.reserve(4);
+    for (bool shadows : {false, true}) {
+        for (bool fog : {false, true}) {
+            const std::string name = std::string("surface") + (shadows ? " with shadows" : "") + (fog ? " in fog" : "");
+            auto surface = BuildSurface(name, {.sunShadows = shadows, .fog = fog, .shapes = false}, error);
+            if (!surface) return nullptr;
+            surfaces.push_back(std::move(*surface));
+        }
+    }
+    auto particles = BuildSurface("particle", {.sunShadows = false, .fog = true, .shapes = true}, error);
+    if (!particles) return nullptr;
     auto sky = GlProgram::Build("sky", GlShaders::kFullScreenVertex, GlShaders::kSkyFragment, error);
     if (!sky) return nullptr;
     auto depthOnly = GlProgram::Build("shadow depth", GlShaders::kDepthVertex, GlShaders::kDepthOnlyFragment, error);
     if (!depthOnly) return nullptr;
     auto post = GlPostEffects::Create(error);
     if (!post) return nullptr;
-    auto state = std::make_unique<State>(std::move(*surface), std::move(*shadowed), std::move(*sky),
+    auto state = std::make_unique<State>(std::move(surfaces), std::move(*particles), std::move(*sky),
                                          std::move(*depthOnly), std::move(post));
     glGenVertexArrays(1, &state->emptyVertexArray);
-    for (GlProgram* program : {&state->surface, &state->shadowedSurface}) {
-        program->Use();
-        program->Set("surfaceTexture", 0);
+    state->particles.Use();
+    state->particles.Set("surfaceTexture", 0);
+    for (bool fog : {false, true}) {
+        for (bool shadows : {false, true}) {
+            GlProgram& program = state->Surface(shadows, fog);
+            program.Use();
+            program.Set("surfaceTexture", 0);
+            if (shadows) program.Set("shadowMap", kShadowMapUnit);
+        }
     }
-    state->shadowedSurface.Set("shadowMap", kShadowMapUnit);
     return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(state)));
 }
 
@@ -172,7 +191,7 @@ void GlRenderer::State::BuildBatches(const RenderFrame& frame, bool withShadows)
     instances.Upload(instanceData);
 }
 
-void GlRenderer::State::SetSceneUniforms(GlProgram& program, const RenderFrame& frame) {
+void GlRenderer::State::SetSceneUniforms(GlProgram& program, const RenderFrame& frame, bool shadows) {
     program.Use();
     program.Set("viewProjection", frame.projection * frame.view);
     program.Set("cameraPosition", frame.cameraPosition);
@@ -182,7 +201,7 @@ void GlRenderer::State::SetSceneUniforms(GlProgram& program, const RenderFrame& 
         program.Set("sunDirection", glm::normalize(frame.sun->direction));
         program.Set("sunColor", Vec3(frame.sun->color));
     }
-    if (&program == &shadowedSurface) {
+    if (shadows) {
         program.Set("shadowViewProjection", *frame.sun->shadowViewProjection);
         program.Set("shadowTexelSize", frame.sun->shadowTexelSize);
         program.Set("shadowDistance", frame.settings.shadowDistance);
@@ -233,7 +252,7 @@ void GlRenderer::State::DrawBatches(GlProgram& program, const std::vector<DrawBa
     }
 }
 
-void GlRenderer::State::DrawParticles(GlProgram& program, const ParticleBatch& batch, const RenderFrame& frame) {
+void GlRenderer::State::DrawParticles(const ParticleBatch& batch, const RenderFrame& frame) {
     const Vec3 right = batch.horizontal ? kRight : frame.cameraRight;
     const Vec3 up = batch.horizontal ? kForward : frame.cameraUp;
     quads.Clear();
@@ -244,7 +263,7 @@ void GlRenderer::State::DrawParticles(GlProgram& program, const ParticleBatch& b
     }
     Material look;
     look.shading = batch.shape;
-    UseMaterial(program, look);
+    UseMaterial(particles, look);
     ApplyCulling(FaceCulling::None);
     quads.Draw(instances, kIdentityInstance);
 }
@@ -254,9 +273,9 @@ void GlRenderer::State::DrawOverlay(const RenderFrame& frame) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
+    GlProgram& surface = Surface(false, false);
     surface.Use();
     surface.Set("viewProjection", glm::ortho(0.0f, static_cast<float>(frame.width), static_cast<float>(frame.height), 0.0f));
-    surface.Set("fogDensity", 0.0f);
     surface.Set("shading", ShadingCode(Shading::Unlit));
     // One draw per run of quads that share a texture.
     for (std::size_t start = 0; start < frame.overlay.size();) {
@@ -299,11 +318,11 @@ void GlRenderer::Render(const RenderFrame& frame) {
     glDepthMask(GL_TRUE);
     s.Clear(frame);
     if (frame.hasCamera) {
-        GlProgram& program = shadows ? s.shadowedSurface : s.surface;
+        GlProgram& program = s.Surface(shadows, frame.settings.fog && frame.settings.fogDensity > 0.0f);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDisable(GL_BLEND);
-        s.SetSceneUniforms(program, frame);
+        s.SetSceneUniforms(program, frame, shadows);
         s.DrawBatches(program, s.opaqueBatches);
         if (frame.clearFlags == CameraClearFlags::Skybox) {
             s.DrawSky(frame);
@@ -313,7 +332,8 @@ void GlRenderer::Render(const RenderFrame& frame) {
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
         s.DrawBatches(program, s.blendedBatches);
-        for (const ParticleBatch& batch : frame.particles) s.DrawParticles(program, batch, frame);
+        if (!frame.particles.empty()) s.SetSceneUniforms(s.particles, frame, false);
+        for (const ParticleBatch& batch : frame.particles) s.DrawParticles(batch, frame);
         glDepthMask(GL_TRUE);
     }
     if (effects) s.post->Apply(frame.effects, s.sceneTarget, frame.width, frame.height);

@@ -50,12 +50,15 @@ void main() {
 }
 )";
 
-std::string WithShadows(bool sunShadows, const char* body) {
-    return std::string("#version 330 core\n#define SUN_SHADOWS ") + (sunShadows ? "1" : "0") + body;
+std::string Define(const char* name, bool on) { return std::string("#define ") + name + (on ? " 1\n" : " 0\n"); }
+
+std::string WithVariant(const SurfaceVariant& variant, const char* body) {
+    return "#version 330 core\n" + Define("SUN_SHADOWS", variant.sunShadows) + Define("FOG", variant.fog) +
+           Define("SHAPES", variant.shapes) + body;
 }
 }  // namespace
 
-std::string SurfaceVertex(bool sunShadows) { return WithShadows(sunShadows, kSurfaceVertexBody); }
+std::string SurfaceVertex(const SurfaceVariant& variant) { return WithVariant(variant, kSurfaceVertexBody); }
 
 const char* const kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 position;
@@ -79,8 +82,10 @@ uniform bool hasSun;
 uniform vec3 sunDirection;
 uniform vec3 sunColor;
 uniform vec3 ambient;
-uniform float fogDensity;  // 0: no fog
+#if FOG
+uniform float fogDensity;  // per world unit
 uniform vec3 fogColor;
+#endif
 uniform vec3 cameraPosition;
 out vec4 fragColor;
 #if SUN_SHADOWS
@@ -112,21 +117,24 @@ void main() {
         float facing = max(dot(n, -sunDirection), 0.0);
         if (hasSun && facing > 0.0) light += sunColor * facing * SunVisibility();
         c.rgb *= light;
-    } else if (shading >= 2) {
+    }
+#if SHAPES
+    if (shading >= 2) {
         float d = length(texCoord * 2.0 - 1.0);
         c.a *= shading == 2 ? pow(clamp(1.0 - d, 0.0, 1.0), 1.5)
                             : smoothstep(0.7, 0.85, d) * (1.0 - smoothstep(0.9, 1.0, d));
     }
-    if (fogDensity > 0.0) {
-        float f = fogDensity * distance(worldPosition, cameraPosition);
-        c.rgb = mix(fogColor, c.rgb, exp(-f * f));
-    }
+#endif
+#if FOG
+    float f = fogDensity * distance(worldPosition, cameraPosition);  // no fog at density 0
+    c.rgb = mix(fogColor, c.rgb, exp(-f * f));
+#endif
     fragColor = c;
 }
 )";
 }  // namespace
 
-std::string SurfaceFragment(bool sunShadows) { return WithShadows(sunShadows, kSurfaceFragmentBody); }
+std::string SurfaceFragment(const SurfaceVariant& variant) { return WithVariant(variant, kSurfaceFragmentBody); }
 
 const char* const kDepthOnlyFragment = R"(#version 330 core
 void main() {}

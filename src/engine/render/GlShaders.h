@@ -5,10 +5,15 @@
 namespace engine::GlShaders {
 
 // Meshes, particles and the screen overlay, drawn as instances (model, normal matrix, colour).
-// Vertex colours multiply the instance colour. With sunShadows the sun's light is looked up in its
-// shadow map; without, the shaders have no shadow code at all.
-std::string SurfaceVertex(bool sunShadows);
-std::string SurfaceFragment(bool sunShadows);
+// Vertex colours multiply the instance colour. A software renderer pays for every branch of a
+// shader whether taken or not, so each feature a draw may leave out is a variant of its own.
+struct SurfaceVariant {
+    bool sunShadows = false;  // the sun's light is looked up in its shadow map
+    bool fog = false;
+    bool shapes = false;      // soft discs and rings for particles
+};
+std::string SurfaceVertex(const SurfaceVariant& variant);
+std::string SurfaceFragment(const SurfaceVariant& variant);
 // Depth only, for the shadow map.
 extern const char* const kDepthVertex;
 extern const char* const kDepthOnlyFragment;

@@ -18,6 +18,10 @@ TexelRect TexelRect::Union(const TexelRect& other) const {
     return {std::min(x0, other.x0), std::min(y0, other.y0), std::max(x1, other.x1), std::max(y1, other.y1)};
 }
 
+bool TexelRect::Meets(const TexelRect& other) const {
+    return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1;
+}
+
 bool ShadowCasters::Caster::SamePlace(const Caster& other) const {
     return mesh == other.mesh && meshVersion == other.meshVersion && doubleSided == other.doubleSided &&
            model == other.model;
@@ -67,7 +71,7 @@ TexelRect ShadowCasters::Update(const std::vector<DrawItem>& items, const Mat4& 
     for (std::uint32_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
         if (!item.castsShadow) continue;
-        current_.push_back({item.material, item.mesh, item.mesh->version(), item.material->doubleSided, item.model, i, 0});
+        current_.push_back({item.material, item.mesh, item.mesh->version(), item.material->doubleSided, item.model, i, 0, false});
     }
     std::sort(current_.begin(), current_.end(), [](const Caster& a, const Caster& b) { return a.owner < b.owner; });
     for (Caster& now : current_) {
@@ -87,18 +91,20 @@ TexelRect ShadowCasters::Update(const std::vector<DrawItem>& items, const Mat4& 
     still_.clear();
     moving_.clear();
     TexelRect footprint;
-    for (const Caster& now : current_) {
+    for (Caster& now : current_) {
         const Caster* kept = Find(kept_, now.owner);
-        const DrawItem& item = items[now.item];
-        if (kept && kept->SamePlace(now)) {
-            still_.push_back(item);
-        } else {
-            moving_.push_back(item);
-            footprint = footprint.Union(Footprint(item, sunViewProjection, mapSize));
-        }
+        now.stillInMap = kept && kept->SamePlace(now);
+        if (now.stillInMap) continue;
+        moving_.push_back(items[now.item]);
+        footprint = footprint.Union(Footprint(items[now.item], sunViewProjection, mapSize));
     }
     const TexelRect patch = redraw ? TexelRect{0, 0, mapSize, mapSize} : movingFootprint_.Union(footprint);
     movingFootprint_ = footprint;
+    for (const Caster& now : current_) {
+        if (!now.stillInMap || patch.empty()) continue;
+        const DrawItem& item = items[now.item];
+        if (redraw || Footprint(item, sunViewProjection, mapSize).Meets(patch)) still_.push_back(item);
+    }
     return patch;
 }
 

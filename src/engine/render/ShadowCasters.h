@@ -16,6 +16,7 @@ struct TexelRect {
 
     bool empty() const { return x1 <= x0 || y1 <= y0; }
     TexelRect Union(const TexelRect& other) const;
+    bool Meets(const TexelRect& other) const;
 };
 
 class ShadowCasters {
@@ -25,6 +26,7 @@ public:
     // whole map when it is stale, nothing when nothing moves.
     TexelRect Update(const std::vector<DrawItem>& items, const Mat4& sunViewProjection, int mapSize);
 
+    // The still casters that reach into the part to draw again.
     const std::vector<DrawItem>& still() const { return still_; }
     const std::vector<DrawItem>& moving() const { return moving_; }
 
@@ -38,6 +40,7 @@ private:
         Mat4 model;
         std::uint32_t item;       // index in this frame's items
         int stillFrames;          // frames it has not moved for
+        bool stillInMap;          // stands where the kept map has it
 
         bool SamePlace(const Caster& other) const;
     };

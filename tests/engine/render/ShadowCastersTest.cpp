@@ -20,6 +20,14 @@ class ShadowCastersTest : public ::testing::Test {
 public:
     ShadowCastersTest() {
         for (int i = 0; i < 3; ++i) items.push_back(At(looks[i], Vec3(-6.0f + 6.0f * static_cast<float>(i), 0, 0)));
+        // Under all of them, as a floor is.
+        items.push_back({&box, &looks[3], glm::scale(Mat4(1.0f), Vec3(18, 18, 0.1f)), 0.0f, true});
+    }
+    bool StillHas(const Material& look) const {
+        for (const DrawItem& item : casters.still()) {
+            if (item.material == &look) return true;
+        }
+        return false;
     }
     DrawItem At(const Material& look, const Vec3& position) const {
         return {&box, &look, glm::translate(Mat4(1.0f), position), 0.0f, true};
@@ -36,7 +44,7 @@ public:
     }
 
     Mesh box = MakePrimitiveMesh(PrimitiveType::Box);
-    Material looks[3];
+    Material looks[4];
     std::vector<DrawItem> items;
     Mat4 sun = glm::scale(Mat4(1.0f), Vec3(0.1f));  // x and y from −10 m to 10 m across the map
     int mapSize = kMapSize;
@@ -47,8 +55,8 @@ TEST_F(ShadowCastersTest, TheFirstFrameDrawsTheWholeMapAndAStillSceneSoonDrawsNo
     const TexelRect first = Update();
     EXPECT_TRUE(first.x0 == 0 && first.y0 == 0 && first.x1 == kMapSize && first.y1 == kMapSize);
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(casters.still().size(), items.size());
     EXPECT_TRUE(casters.moving().empty());
+    EXPECT_TRUE(casters.still().empty()) << "nothing to draw, yet still casters are listed";
     EXPECT_TRUE(Update().empty());
 }
 
@@ -64,10 +72,12 @@ TEST_F(ShadowCastersTest, AMovingCasterIsDrawnOverTheKeptMapWithinWhereItWasAndI
         // The kept map held it where it stood, so its first move draws the map again without it.
         if (frame == 0) {
             EXPECT_EQ(patch.x1 - patch.x0, kMapSize);
+            EXPECT_TRUE(StillHas(looks[0]) && StillHas(looks[1]) && StillHas(looks[3]));
             continue;
         }
         EXPECT_EQ(casters.moving()[0].material, &looks[2]);
-        EXPECT_EQ(casters.still().size(), 2u);
+        EXPECT_TRUE(StillHas(looks[3])) << "the floor under the patch is not drawn again";
+        EXPECT_FALSE(StillHas(looks[1])) << "a still caster far from the patch is drawn again";
         for (const Vec3& at : {before, position}) {
             const glm::ivec2 t = Texel(at);
             EXPECT_TRUE(Holds(patch, t.x, t.y)) << "frame " << frame << " misses " << at.y;
@@ -79,7 +89,7 @@ TEST_F(ShadowCastersTest, AMovingCasterIsDrawnOverTheKeptMapWithinWhereItWasAndI
     // Once it rests it joins the kept map, after the patch where it stood last has been drawn.
     EXPECT_FALSE(Update().empty());
     EXPECT_TRUE(Settle());
-    EXPECT_EQ(casters.still().size(), items.size());
+    EXPECT_TRUE(casters.moving().empty());
 }
 
 TEST_F(ShadowCastersTest, APatchStaysInsideTheMap) {
