@@ -32,7 +32,9 @@ constexpr std::uint32_t kIdentityInstance = 0;  // white, unmoved: particles and
 
 int ShadingCode(Shading shading) { return static_cast<int>(shading); }
 
-std::size_t SurfaceIndex(bool shadows, bool fog) { return (shadows ? 2 : 0) + (fog ? 1 : 0); }
+std::size_t SurfaceIndex(bool shadows, bool fog, bool texture) {
+    return (shadows ? 4 : 0) + (fog ? 2 : 0) + (texture ? 1 : 0);
+}
 
 std::optional<GlProgram> BuildSurface(const std::string& name, const GlShaders::SurfaceVariant& variant, std::string& error) {
     return GlProgram::Build(name, GlShaders::SurfaceVertex(variant).c_str(), GlShaders::SurfaceFragment(variant).c_str(),
@@ -83,13 +85,13 @@ struct GlRenderer::State {
     int width = 0;
     int height = 0;
 
-    GlProgram& Surface(bool shadows, bool fog) { return surfaces[SurfaceIndex(shadows, fog)]; }
+    GlProgram& Surface(bool shadows, bool fog, bool texture) { return surfaces[SurfaceIndex(shadows, fog, texture)]; }
     void DrawBatchOf(const DrawBatch& batch) {
         meshes.Use(batch.mesh->id(), frameNumber).Draw(*batch.mesh, instances, batch.firstInstance, batch.instanceCount);
     }
     void BuildBatches(const RenderFrame& frame, bool withShadows);
     void UseMaterial(GlProgram& program, const Material& material);
-    void DrawBatches(GlProgram& program, const std::vector<DrawBatch>& batches);
+    void DrawBatches(bool shadows, bool fog, const std::vector<DrawBatch>& batches);
     void DrawParticles(const ParticleBatch& batch, const RenderFrame& frame);
     void DrawOverlay(const RenderFrame& frame);
     void DrawSky(const RenderFrame& frame);
@@ -106,16 +108,19 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
         return nullptr;
     }
     std::vector<GlProgram> surfaces;
-    surfaces.reserve(4);
+    surfaces.reserve(8);
     for (bool shadows : {false, true}) {
         for (bool fog : {false, true}) {
-            const std::string name = std::string("surface") + (shadows ? " with shadows" : "") + (fog ? " in fog" : "");
-            auto surface = BuildSurface(name, {.sunShadows = shadows, .fog = fog, .shapes = false}, error);
-            if (!surface) return nullptr;
-            surfaces.push_back(std::move(*surface));
+            for (bool texture : {false, true}) {
+                const std::string name = std::string("surface") + (shadows ? " with shadows" : "") + (fog ? " in fog" : "") +
+                                         (texture ? " with a texture" : "");
+                auto surface = BuildSurface(name, {.sunShadows = shadows, .fog = fog, .texture = texture, .shapes = false}, error);
+                if (!surface) return nullptr;
+                surfaces.push_back(std::move(*surface));
+            }
         }
     }
-    auto particles = BuildSurface("particle", {.sunShadows = false, .fog = true, .shapes = true}, error);
+    auto particles = BuildSurface("particle", {.sunShadows = false, .fog = true, .texture = true, .shapes = true}, error);
     if (!particles) return nullptr;
     auto sky = GlProgram::Build("sky", GlShaders::kFullScreenVertex, GlShaders::kSkyFragment, error);
     if (!sky) return nullptr;
@@ -128,12 +133,14 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
     glGenVertexArrays(1, &state->emptyVertexArray);
     state->particles.Use();
     state->particles.Set("surfaceTexture", 0);
-    for (bool fog : {false, true}) {
-        for (bool shadows : {false, true}) {
-            GlProgram& program = state->Surface(shadows, fog);
+    for (bool shadows : {false, true}) {
+        for (bool fog : {false, true}) {
+            GlProgram& program = state->Surface(shadows, fog, true);
             program.Use();
             program.Set("surfaceTexture", 0);
             if (shadows) program.Set("shadowMap", kShadowMapUnit);
+            state->Surface(shadows, fog, false).Use();
+            if (shadows) state->Surface(shadows, fog, false).Set("shadowMap", kShadowMapUnit);
         }
     }
     return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(state)));
@@ -244,8 +251,12 @@ void GlRenderer::State::UseMaterial(GlProgram& program, const Material& material
     if (material.texture) textures.Use(material.texture->id(), frameNumber).Bind(*material.texture, 0);
 }
 
-void GlRenderer::State::DrawBatches(GlProgram& program, const std::vector<DrawBatch>& batches) {
+void GlRenderer::State::DrawBatches(bool shadows, bool fog, const std::vector<DrawBatch>& batches) {
+    const GlProgram* current = nullptr;
     for (const DrawBatch& batch : batches) {
+        GlProgram& program = Surface(shadows, fog, batch.material->texture != nullptr);
+        if (&program != current) program.Use();
+        current = &program;
         UseMaterial(program, *batch.material);
         ApplyCulling(batch.culling);
         DrawBatchOf(batch);
@@ -273,7 +284,7 @@ void GlRenderer::State::DrawOverlay(const RenderFrame& frame) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    GlProgram& surface = Surface(false, false);
+    GlProgram& surface = Surface(false, false, true);
     surface.Use();
     surface.Set("viewProjection", glm::ortho(0.0f, static_cast<float>(frame.width), static_cast<float>(frame.height), 0.0f));
     surface.Set("shading", ShadingCode(Shading::Unlit));
@@ -318,20 +329,17 @@ void GlRenderer::Render(const RenderFrame& frame) {
     glDepthMask(GL_TRUE);
     s.Clear(frame);
     if (frame.hasCamera) {
-        GlProgram& program = s.Surface(shadows, frame.settings.fog && frame.settings.fogDensity > 0.0f);
+        const bool fog = frame.settings.fog && frame.settings.fogDensity > 0.0f;
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDisable(GL_BLEND);
-        s.SetSceneUniforms(program, frame, shadows);
-        s.DrawBatches(program, s.opaqueBatches);
-        if (frame.clearFlags == CameraClearFlags::Skybox) {
-            s.DrawSky(frame);
-            program.Use();
-        }
+        for (bool texture : {false, true}) s.SetSceneUniforms(s.Surface(shadows, fog, texture), frame, shadows);
+        s.DrawBatches(shadows, fog, s.opaqueBatches);
+        if (frame.clearFlags == CameraClearFlags::Skybox) s.DrawSky(frame);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        s.DrawBatches(program, s.blendedBatches);
+        s.DrawBatches(shadows, fog, s.blendedBatches);
         if (!frame.particles.empty()) s.SetSceneUniforms(s.particles, frame, false);
         for (const ParticleBatch& batch : frame.particles) s.DrawParticles(batch, frame);
         glDepthMask(GL_TRUE);

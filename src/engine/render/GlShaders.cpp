@@ -54,7 +54,7 @@ std::string Define(const char* name, bool on) { return std::string("#define ") +
 
 std::string WithVariant(const SurfaceVariant& variant, const char* body) {
     return "#version 330 core\n" + Define("SUN_SHADOWS", variant.sunShadows) + Define("FOG", variant.fog) +
-           Define("SHAPES", variant.shapes) + body;
+           Define("TEXTURE", variant.texture) + Define("SHAPES", variant.shapes) + body;
 }
 }  // namespace
 
@@ -75,8 +75,10 @@ in vec3 worldPosition;
 in vec3 worldNormal;
 in vec4 vertexColor;
 in vec2 texCoord;
+#if TEXTURE
 uniform bool hasTexture;
 uniform sampler2D surfaceTexture;
+#endif
 uniform int shading;  // 0 lit, 1 unlit, 2 soft disc, 3 ring
 uniform bool hasSun;
 uniform vec3 sunDirection;
@@ -110,7 +112,9 @@ float SunVisibility() { return 1.0; }
 void main() {
     vec4 c = vertexColor;
     // Images are stored from their top row; uv has v up.
+#if TEXTURE
     if (hasTexture) c *= texture(surfaceTexture, vec2(texCoord.x, 1.0 - texCoord.y));
+#endif
     if (shading == 0) {
         vec3 n = normalize(worldNormal) * (gl_FrontFacing ? 1.0 : -1.0);
         vec3 light = ambient;

@@ -10,6 +10,7 @@ namespace engine::GlShaders {
 struct SurfaceVariant {
     bool sunShadows = false;  // the sun's light is looked up in its shadow map
     bool fog = false;
+    bool texture = false;     // may multiply by a texture (`hasTexture`)
     bool shapes = false;      // soft discs and rings for particles
 };
 std::string SurfaceVertex(const SurfaceVariant& variant);
