@@ -46,6 +46,25 @@ bool ShadowCasters::KeptMapIsStale(const Mat4& sunViewProjection, int mapSize) c
     return false;
 }
 
+bool ShadowCasters::DrawnCloseEnough(const std::vector<Caster>& moving, float tolerance) const {
+    if (moving.size() != drawnMoving_.size()) return false;
+    for (const Caster& now : moving) {
+        const Caster* drawn = Find(drawnMoving_, now.owner);
+        if (!drawn || drawn->mesh != now.mesh || drawn->meshVersion != now.meshVersion ||
+            drawn->doubleSided != now.doubleSided) {
+            return false;
+        }
+        const Vec3 half = now.mesh->extent() * 0.5f;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec4 point(now.mesh->center() + Vec3((corner & 1) ? half.x : -half.x, (corner & 2) ? half.y : -half.y,
+                                                       (corner & 4) ? half.z : -half.z),
+                             1.0f);
+            if (glm::distance(Vec3(now.model * point), Vec3(drawn->model * point)) >= tolerance) return false;
+        }
+    }
+    return true;
+}
+
 TexelRect ShadowCasters::Footprint(const DrawItem& item, const Mat4& sunViewProjection, int mapSize) const {
     const Mat4 toMap = sunViewProjection * item.model;
     const Vec3 half = item.mesh->extent() * 0.5f;
@@ -90,16 +109,25 @@ TexelRect ShadowCasters::Update(const std::vector<DrawItem>& items, const Mat4& 
     }
     still_.clear();
     moving_.clear();
-    TexelRect footprint;
+    movingNow_.clear();
     for (Caster& now : current_) {
         const Caster* kept = Find(kept_, now.owner);
         now.stillInMap = kept && kept->SamePlace(now);
         if (now.stillInMap) continue;
+        movingNow_.push_back(now);
         moving_.push_back(items[now.item]);
+    }
+    // The map holds the moving casters as drawn; closer than half a texel to that is as good.
+    const float texel = 2.0f / (static_cast<float>(mapSize) *
+                                glm::length(Vec3(sunViewProjection[0][0], sunViewProjection[1][0], sunViewProjection[2][0])));
+    if (!redraw && DrawnCloseEnough(movingNow_, 0.5f * texel)) return {};
+    TexelRect footprint;
+    for (const Caster& now : movingNow_) {
         footprint = footprint.Union(Footprint(items[now.item], sunViewProjection, mapSize));
     }
     const TexelRect patch = redraw ? TexelRect{0, 0, mapSize, mapSize} : movingFootprint_.Union(footprint);
     movingFootprint_ = footprint;
+    drawnMoving_.swap(movingNow_);
     for (const Caster& now : current_) {
         if (!now.stillInMap || patch.empty()) continue;
         const DrawItem& item = items[now.item];

@@ -1,8 +1,8 @@
 #pragma once
 // Keeps the sun's shadow map from one frame to the next, so it is drawn whole only when the sun's
 // box changes or a caster kept in it moves. Casters that stood still when it was drawn stay in it;
-// the others are drawn over it every frame, after the patch they covered the frame before has been
-// cleared and drawn again from the still casters alone.
+// the others are drawn over it whenever one has moved half a texel, after the patch they covered
+// before has been cleared and drawn again from the still casters alone.
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +28,7 @@ public:
 
     // The still casters that reach into the part to draw again.
     const std::vector<DrawItem>& still() const { return still_; }
+    // Those not kept in the map, drawn over it when the part is not empty.
     const std::vector<DrawItem>& moving() const { return moving_; }
 
 private:
@@ -46,10 +47,13 @@ private:
     };
     static const Caster* Find(const std::vector<Caster>& sorted, const Material* owner);
     bool KeptMapIsStale(const Mat4& sunViewProjection, int mapSize) const;
+    // Every moving caster stands within `tolerance` m of where it was drawn into the map.
+    bool DrawnCloseEnough(const std::vector<Caster>& moving, float tolerance) const;
     TexelRect Footprint(const DrawItem& item, const Mat4& sunViewProjection, int mapSize) const;
 
     std::vector<Caster> current_, previous_;  // by owner
     std::vector<Caster> kept_;                // in the kept map, by owner
+    std::vector<Caster> movingNow_, drawnMoving_;  // by owner
     std::vector<DrawItem> still_, moving_;
     Mat4 keptSunViewProjection_{0.0f};
     int keptMapSize_ = 0;

@@ -35,10 +35,10 @@ public:
     // The texel a world point falls on.
     static glm::ivec2 Texel(const Vec3& world) { return glm::ivec2((Vec2(world) * 0.1f * 0.5f + 0.5f) * float(kMapSize)); }
     TexelRect Update() { return casters.Update(items, sun, mapSize); }
-    // Steps until the map needs nothing drawn; false if it never settles.
+    // Steps until every caster is kept in the map; false if that never comes.
     bool Settle() {
         for (int frame = 0; frame < kSettleLimit; ++frame) {
-            if (Update().empty()) return true;
+            if (Update().empty() && casters.moving().empty()) return true;
         }
         return false;
     }
@@ -86,10 +86,30 @@ TEST_F(ShadowCastersTest, AMovingCasterIsDrawnOverTheKeptMapWithinWhereItWasAndI
         EXPECT_FALSE(Holds(patch, other.x, other.y)) << "the still caster's texels are drawn again";
         EXPECT_LT(patch.x1 - patch.x0, kMapSize / 4);
     }
-    // Once it rests it joins the kept map, after the patch where it stood last has been drawn.
-    EXPECT_FALSE(Update().empty());
+    // At rest where it was last drawn it needs nothing drawn, and soon joins the kept map.
+    EXPECT_TRUE(Update().empty());
     EXPECT_TRUE(Settle());
     EXPECT_TRUE(casters.moving().empty());
+}
+
+TEST_F(ShadowCastersTest, AMoverIsDrawnAgainOnceItHasMovedHalfATexelFromWhereItWasDrawn) {
+    ASSERT_TRUE(Settle());
+    Vec3 position(6, 0, 0);
+    items[2] = At(looks[2], position);
+    items[2].model[3].x += 0.001f;  // off the kept map: drawn over it from here on
+    ASSERT_FALSE(Update().empty());
+    // 0.02 m a frame against a texel of 0.1 m: drawn again every third frame.
+    std::vector<bool> drawn;
+    for (int frame = 1; frame <= 6; ++frame) {
+        items[2] = At(looks[2], position + Vec3(0.02f * static_cast<float>(frame), 0, 0));
+        drawn.push_back(!Update().empty());
+    }
+    EXPECT_EQ(drawn, (std::vector<bool>{false, false, true, false, false, true}));
+    // One that goes away leaves a mark to clear.
+    items.erase(items.begin() + 2);
+    const TexelRect patch = Update();
+    EXPECT_FALSE(patch.empty());
+    EXPECT_LT(patch.x1 - patch.x0, kMapSize) << "only its patch needs drawing";
 }
 
 TEST_F(ShadowCastersTest, APatchStaysInsideTheMap) {
