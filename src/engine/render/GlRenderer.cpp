@@ -122,7 +122,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
     }
     auto particles = BuildSurface("particle", {.sunShadows = false, .fog = true, .texture = true, .shapes = true}, error);
     if (!particles) return nullptr;
-    auto sky = GlProgram::Build("sky", GlShaders::kFullScreenVertex, GlShaders::kSkyFragment, error);
+    auto sky = GlProgram::Build("sky", GlShaders::kSkyVertex, GlShaders::kSkyFragment, error);
     if (!sky) return nullptr;
     auto depthOnly = GlProgram::Build("shadow depth", GlShaders::kDepthVertex, GlShaders::kDepthOnlyFragment, error);
     if (!depthOnly) return nullptr;

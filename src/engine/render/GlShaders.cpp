@@ -149,24 +149,33 @@ out vec2 texCoord;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     texCoord = corner;
-    // On the far plane, so a sky drawn after the solid surfaces shades only what they left open.
     gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
 }
 )";
 
-const char* const kSkyFragment = R"(#version 330 core
-in vec2 texCoord;
+const char* const kSkyVertex = R"(#version 330 core
 uniform mat4 inverseViewProjection;
+// The far-plane point behind the pixel, unprojected: linear across the screen, so it is worked
+// out per corner and carried across without perspective.
+noperspective out vec4 farPoint;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    farPoint = inverseViewProjection * vec4(corner, 1.0, 1.0);
+    // On the far plane, so a sky drawn after the solid surfaces shades only what they left open.
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+noperspective in vec4 farPoint;
 uniform vec3 cameraPosition;
 uniform vec3 top;
 uniform vec3 horizon;
 uniform vec3 bottom;
 out vec4 fragColor;
 void main() {
-    vec4 far = inverseViewProjection * vec4(texCoord * 2.0 - 1.0, 1.0, 1.0);
-    float up = normalize(far.xyz / far.w - cameraPosition).y;
-    vec3 sky = up >= 0.0 ? mix(horizon, top, sqrt(up)) : mix(horizon, bottom, sqrt(-up));
-    fragColor = vec4(sky, 1.0);
+    float up = normalize(farPoint.xyz / farPoint.w - cameraPosition).y;
+    fragColor = vec4(mix(horizon, up >= 0.0 ? top : bottom, sqrt(abs(up))), 1.0);
 }
 )";
 

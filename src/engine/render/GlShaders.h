@@ -20,7 +20,8 @@ extern const char* const kDepthVertex;
 extern const char* const kDepthOnlyFragment;
 // A triangle covering the screen; uv 0..1.
 extern const char* const kFullScreenVertex;
-// The sky gradient behind everything.
+// The sky gradient behind everything, over the whole screen.
+extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 // a · weightA + b · weightB, for copies, motion blur and glow.
 extern const char* const kCombineFragment;
