@@ -1,10 +1,12 @@
 // Frame cost at 1280×720 in a real window (run it under xvfb-run to measure Mesa's software
 // renderer): a frame that only clears and swaps, the preview scene with screen effects off and on,
 // the practice level with screen effects and sun shadows each off and on, and a level-sized field
-// of 500 boxes in a few sizes and colours with shadows off and on. Besides the wall clock each
+// of 500 boxes in a few sizes and colours with shadows off and on, all standing or some running
+// about (their shadows are drawn again each frame). Besides the wall clock each
 // reports the time of all the process's threads per frame, which a busy machine disturbs less.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <ctime>
 
 #include "app/ContentSetup.h"
@@ -82,8 +84,24 @@ BENCHMARK(BM_PracticeScene)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Rows of crates, walls and pillars across a 60 m square, the way a level is built from boxes.
-void BuildBoxField(engine::Scene& scene) {
+// Runs to and fro along x at up to 6 m/s, one frame's worth of a 60 Hz frame at a time, whatever
+// the bench's own frame rate.
+class Runner : public engine::Component {
+public:
+    void Start() override { start_ = transform().position(); }
+    void Update() override {
+        phase_ += 2.0f / 60.0f;
+        transform().SetPosition(start_ + engine::Vec3(3.0f * std::sin(phase_), 0, 0));
+    }
+
+private:
+    engine::Vec3 start_{0.0f};
+    float phase_ = 0.0f;
+};
+
+// Rows of crates, walls and pillars across a 60 m square, the way a level is built from boxes;
+// every `runnerEvery`th box runs about (none at 0).
+void BuildBoxField(engine::Scene& scene, int runnerEvery) {
     using engine::Vec3;
     const engine::Color colours[] = {engine::Color32(150, 110, 70), engine::Color32(160, 160, 165),
                                      engine::Color32(120, 95, 80)};
@@ -100,6 +118,7 @@ void BuildBoxField(engine::Scene& scene) {
             box.transform().SetLocalScale(sizes[kind]);
             box.transform().SetPosition({(column - kSide / 2) * 2.5f, sizes[kind].y * 0.5f, row * 3.0f - 10.0f});
             box.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Box, colours[(row + column) % 3]);
+            if (runnerEvery > 0 && (row * kSide + column) % runnerEvery == 0) box.AddComponent<Runner>();
         }
     }
     engine::GameObject& sun = scene.CreateObject("Sun");
@@ -114,10 +133,14 @@ void BuildBoxField(engine::Scene& scene) {
 
 void BM_BoxField(benchmark::State& state) {
     engine::Engine engine;
-    BuildBoxField(engine.scene());
+    BuildBoxField(engine.scene(), static_cast<int>(state.range(1)));
     engine.Service<engine::RenderSystem>().settings().shadows = state.range(0) != 0;
     RunFrames(state, engine);
 }
-BENCHMARK(BM_BoxField)->ArgName("shadows")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BoxField)
+    ->ArgNames({"shadows", "runnerEvery"})
+    ->ArgsProduct({{0, 1}, {0, 25}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/render/GlShadowMap.h"
 #include "engine/render/GlTarget.h"
 #include "engine/render/GlTexture.h"
+#include "engine/render/ShadowCasters.h"
 
 namespace engine {
 
@@ -31,6 +32,15 @@ constexpr std::uint32_t kIdentityInstance = 0;  // white, unmoved: particles and
 
 int ShadingCode(Shading shading) { return static_cast<int>(shading); }
 
+std::size_t SurfaceIndex(bool shadows, bool fog, bool texture) {
+    return (shadows ? 4 : 0) + (fog ? 2 : 0) + (texture ? 1 : 0);
+}
+
+std::optional<GlProgram> BuildSurface(const std::string& name, const GlShaders::SurfaceVariant& variant, std::string& error) {
+    return GlProgram::Build(name, GlShaders::SurfaceVertex(variant).c_str(), GlShaders::SurfaceFragment(variant).c_str(),
+                            error);
+}
+
 void ApplyCulling(FaceCulling culling) {
     if (culling == FaceCulling::None) {
         glDisable(GL_CULL_FACE);
@@ -42,16 +52,16 @@ void ApplyCulling(FaceCulling culling) {
 }  // namespace
 
 struct GlRenderer::State {
-    State(GlProgram surface, GlProgram shadowedSurface, GlProgram sky, GlProgram depthOnly,
+    State(std::vector<GlProgram> surfaces, GlProgram particles, GlProgram sky, GlProgram depthOnly,
           std::unique_ptr<GlPostEffects> post)
-        : surface(std::move(surface)),
-          shadowedSurface(std::move(shadowedSurface)),
+        : surfaces(std::move(surfaces)),
+          particles(std::move(particles)),
           sky(std::move(sky)),
           depthOnly(std::move(depthOnly)),
           post(std::move(post)) {}
 
-    GlProgram surface;
-    GlProgram shadowedSurface;
+    std::vector<GlProgram> surfaces;  // by SurfaceIndex
+    GlProgram particles;
     GlProgram sky;
     GlProgram depthOnly;
     std::unique_ptr<GlPostEffects> post;
@@ -59,30 +69,35 @@ struct GlRenderer::State {
     GlResourceCache<GlTexture> textures;
     GlTarget sceneTarget;
     GlShadowMap shadowMap;
+    ShadowCasters casters;
+    TexelRect shadowPatch;  // of the map, to draw again this frame
     GLuint emptyVertexArray = 0;
     GlInstances instances;
     GlQuadBatch quads;
     DrawBatcher batcher;
     // Rebuilt every frame in place.
     std::vector<InstanceData> instanceData;
-    std::vector<DrawBatch> shadowBatches;
+    std::vector<DrawBatch> stillCasterBatches;
+    std::vector<DrawBatch> movingCasterBatches;
     std::vector<DrawBatch> opaqueBatches;
     std::vector<DrawBatch> blendedBatches;
     long frameNumber = 0;
     int width = 0;
     int height = 0;
 
+    GlProgram& Surface(bool shadows, bool fog, bool texture) { return surfaces[SurfaceIndex(shadows, fog, texture)]; }
     void DrawBatchOf(const DrawBatch& batch) {
         meshes.Use(batch.mesh->id(), frameNumber).Draw(*batch.mesh, instances, batch.firstInstance, batch.instanceCount);
     }
     void BuildBatches(const RenderFrame& frame, bool withShadows);
     void UseMaterial(GlProgram& program, const Material& material);
-    void DrawBatches(GlProgram& program, const std::vector<DrawBatch>& batches);
-    void DrawParticles(GlProgram& program, const ParticleBatch& batch, const RenderFrame& frame);
+    void DrawBatches(bool shadows, bool fog, const std::vector<DrawBatch>& batches);
+    void DrawParticles(const ParticleBatch& batch, const RenderFrame& frame);
     void DrawOverlay(const RenderFrame& frame);
     void DrawSky(const RenderFrame& frame);
     void Clear(const RenderFrame& frame);
-    void SetSceneUniforms(GlProgram& program, const RenderFrame& frame);
+    void SetSceneUniforms(GlProgram& program, const RenderFrame& frame, bool shadows);
+    void DrawCasters(const std::vector<DrawBatch>& batches);
     void DrawShadowMap(const RenderFrame& frame);
 };
 
@@ -92,26 +107,42 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
                 "." + std::to_string(epoxy_gl_version() % 10);
         return nullptr;
     }
-    auto surface = GlProgram::Build("surface", GlShaders::SurfaceVertex(false).c_str(),
-                                    GlShaders::SurfaceFragment(false).c_str(), error);
-    if (!surface) return nullptr;
-    auto shadowed = GlProgram::Build("shadowed surface", GlShaders::SurfaceVertex(true).c_str(),
-                                     GlShaders::SurfaceFragment(true).c_str(), error);
-    if (!shadowed) return nullptr;
-    auto sky = GlProgram::Build("sky", GlShaders::kFullScreenVertex, GlShaders::kSkyFragment, error);
+    std::vector<GlProgram> surfaces;
+    surfaces.reserve(8);
+    for (bool shadows : {false, true}) {
+        for (bool fog : {false, true}) {
+            for (bool texture : {false, true}) {
+                const std::string name = std::string("surface") + (shadows ? " with shadows" : "") + (fog ? " in fog" : "") +
+                                         (texture ? " with a texture" : "");
+                auto surface = BuildSurface(name, {.sunShadows = shadows, .fog = fog, .texture = texture, .shapes = false}, error);
+                if (!surface) return nullptr;
+                surfaces.push_back(std::move(*surface));
+            }
+        }
+    }
+    auto particles = BuildSurface("particle", {.sunShadows = false, .fog = true, .texture = true, .shapes = true}, error);
+    if (!particles) return nullptr;
+    auto sky = GlProgram::Build("sky", GlShaders::kSkyVertex, GlShaders::kSkyFragment, error);
     if (!sky) return nullptr;
     auto depthOnly = GlProgram::Build("shadow depth", GlShaders::kDepthVertex, GlShaders::kDepthOnlyFragment, error);
     if (!depthOnly) return nullptr;
     auto post = GlPostEffects::Create(error);
     if (!post) return nullptr;
-    auto state = std::make_unique<State>(std::move(*surface), std::move(*shadowed), std::move(*sky),
+    auto state = std::make_unique<State>(std::move(surfaces), std::move(*particles), std::move(*sky),
                                          std::move(*depthOnly), std::move(post));
     glGenVertexArrays(1, &state->emptyVertexArray);
-    for (GlProgram* program : {&state->surface, &state->shadowedSurface}) {
-        program->Use();
-        program->Set("surfaceTexture", 0);
+    state->particles.Use();
+    state->particles.Set("surfaceTexture", 0);
+    for (bool shadows : {false, true}) {
+        for (bool fog : {false, true}) {
+            GlProgram& program = state->Surface(shadows, fog, true);
+            program.Use();
+            program.Set("surfaceTexture", 0);
+            if (shadows) program.Set("shadowMap", kShadowMapUnit);
+            state->Surface(shadows, fog, false).Use();
+            if (shadows) state->Surface(shadows, fog, false).Set("shadowMap", kShadowMapUnit);
+        }
     }
-    state->shadowedSurface.Set("shadowMap", kShadowMapUnit);
     return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(state)));
 }
 
@@ -151,16 +182,23 @@ void GlRenderer::State::DrawSky(const RenderFrame& frame) {
 void GlRenderer::State::BuildBatches(const RenderFrame& frame, bool withShadows) {
     instanceData.clear();
     instanceData.push_back({Mat4(1.0f), glm::mat3(1.0f), kWhite, 0.0f});
-    shadowBatches.clear();
+    stillCasterBatches.clear();
+    movingCasterBatches.clear();
     opaqueBatches.clear();
     blendedBatches.clear();
-    if (withShadows) batcher.Build(frame.opaque, BatchGrouping::Depth, shadowBatches, instanceData);
+    if (withShadows) {
+        shadowPatch = casters.Update(frame.opaque, *frame.sun->shadowViewProjection, frame.settings.shadowMapSize);
+        if (!shadowPatch.empty()) {
+            batcher.Build(casters.still(), BatchGrouping::Depth, stillCasterBatches, instanceData);
+            batcher.Build(casters.moving(), BatchGrouping::Depth, movingCasterBatches, instanceData);
+        }
+    }
     batcher.Build(frame.opaque, BatchGrouping::Surfaces, opaqueBatches, instanceData);
     batcher.Build(frame.transparent, BatchGrouping::Blended, blendedBatches, instanceData);
     instances.Upload(instanceData);
 }
 
-void GlRenderer::State::SetSceneUniforms(GlProgram& program, const RenderFrame& frame) {
+void GlRenderer::State::SetSceneUniforms(GlProgram& program, const RenderFrame& frame, bool shadows) {
     program.Use();
     program.Set("viewProjection", frame.projection * frame.view);
     program.Set("cameraPosition", frame.cameraPosition);
@@ -170,9 +208,8 @@ void GlRenderer::State::SetSceneUniforms(GlProgram& program, const RenderFrame& 
         program.Set("sunDirection", glm::normalize(frame.sun->direction));
         program.Set("sunColor", Vec3(frame.sun->color));
     }
-    if (&program == &shadowedSurface) {
+    if (shadows) {
         program.Set("shadowViewProjection", *frame.sun->shadowViewProjection);
-        program.Set("shadowTexel", 1.0f / static_cast<float>(frame.settings.shadowMapSize));
         program.Set("shadowTexelSize", frame.sun->shadowTexelSize);
         program.Set("shadowDistance", frame.settings.shadowDistance);
         shadowMap.BindDepth(kShadowMapUnit);
@@ -181,15 +218,8 @@ void GlRenderer::State::SetSceneUniforms(GlProgram& program, const RenderFrame& 
     program.Set("fogColor", Vec3(frame.settings.fogColor));
 }
 
-void GlRenderer::State::DrawShadowMap(const RenderFrame& frame) {
-    shadowMap.BeginDrawing(frame.settings.shadowMapSize);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_BLEND);
-    glPolygonOffset(kShadowSlopeBias, kShadowConstantBias);
-    depthOnly.Use();
-    depthOnly.Set("viewProjection", *frame.sun->shadowViewProjection);
-    for (const DrawBatch& batch : shadowBatches) {
+void GlRenderer::State::DrawCasters(const std::vector<DrawBatch>& batches) {
+    for (const DrawBatch& batch : batches) {
         ApplyCulling(batch.culling);
         if (batch.culling == FaceCulling::None) {
             glEnable(GL_POLYGON_OFFSET_FILL);
@@ -198,7 +228,21 @@ void GlRenderer::State::DrawShadowMap(const RenderFrame& frame) {
         }
         DrawBatchOf(batch);
     }
+}
+
+void GlRenderer::State::DrawShadowMap(const RenderFrame& frame) {
+    if (shadowPatch.empty()) return;  // the map kept from earlier frames still holds
+    shadowMap.BeginDrawing(frame.settings.shadowMapSize, shadowPatch);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glPolygonOffset(kShadowSlopeBias, kShadowConstantBias);
+    depthOnly.Use();
+    depthOnly.Set("viewProjection", *frame.sun->shadowViewProjection);
+    DrawCasters(stillCasterBatches);
+    DrawCasters(movingCasterBatches);
     glDisable(GL_POLYGON_OFFSET_FILL);
+    shadowMap.EndDrawing();
 }
 
 void GlRenderer::State::UseMaterial(GlProgram& program, const Material& material) {
@@ -207,15 +251,19 @@ void GlRenderer::State::UseMaterial(GlProgram& program, const Material& material
     if (material.texture) textures.Use(material.texture->id(), frameNumber).Bind(*material.texture, 0);
 }
 
-void GlRenderer::State::DrawBatches(GlProgram& program, const std::vector<DrawBatch>& batches) {
+void GlRenderer::State::DrawBatches(bool shadows, bool fog, const std::vector<DrawBatch>& batches) {
+    const GlProgram* current = nullptr;
     for (const DrawBatch& batch : batches) {
+        GlProgram& program = Surface(shadows, fog, batch.material->texture != nullptr);
+        if (&program != current) program.Use();
+        current = &program;
         UseMaterial(program, *batch.material);
         ApplyCulling(batch.culling);
         DrawBatchOf(batch);
     }
 }
 
-void GlRenderer::State::DrawParticles(GlProgram& program, const ParticleBatch& batch, const RenderFrame& frame) {
+void GlRenderer::State::DrawParticles(const ParticleBatch& batch, const RenderFrame& frame) {
     const Vec3 right = batch.horizontal ? kRight : frame.cameraRight;
     const Vec3 up = batch.horizontal ? kForward : frame.cameraUp;
     quads.Clear();
@@ -226,7 +274,7 @@ void GlRenderer::State::DrawParticles(GlProgram& program, const ParticleBatch& b
     }
     Material look;
     look.shading = batch.shape;
-    UseMaterial(program, look);
+    UseMaterial(particles, look);
     ApplyCulling(FaceCulling::None);
     quads.Draw(instances, kIdentityInstance);
 }
@@ -236,9 +284,9 @@ void GlRenderer::State::DrawOverlay(const RenderFrame& frame) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
+    GlProgram& surface = Surface(false, false, true);
     surface.Use();
     surface.Set("viewProjection", glm::ortho(0.0f, static_cast<float>(frame.width), static_cast<float>(frame.height), 0.0f));
-    surface.Set("fogDensity", 0.0f);
     surface.Set("shading", ShadingCode(Shading::Unlit));
     // One draw per run of quads that share a texture.
     for (std::size_t start = 0; start < frame.overlay.size();) {
@@ -281,21 +329,19 @@ void GlRenderer::Render(const RenderFrame& frame) {
     glDepthMask(GL_TRUE);
     s.Clear(frame);
     if (frame.hasCamera) {
-        GlProgram& program = shadows ? s.shadowedSurface : s.surface;
+        const bool fog = frame.settings.fog && frame.settings.fogDensity > 0.0f;
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDisable(GL_BLEND);
-        s.SetSceneUniforms(program, frame);
-        s.DrawBatches(program, s.opaqueBatches);
-        if (frame.clearFlags == CameraClearFlags::Skybox) {
-            s.DrawSky(frame);
-            program.Use();
-        }
+        for (bool texture : {false, true}) s.SetSceneUniforms(s.Surface(shadows, fog, texture), frame, shadows);
+        s.DrawBatches(shadows, fog, s.opaqueBatches);
+        if (frame.clearFlags == CameraClearFlags::Skybox) s.DrawSky(frame);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        s.DrawBatches(program, s.blendedBatches);
-        for (const ParticleBatch& batch : frame.particles) s.DrawParticles(program, batch, frame);
+        s.DrawBatches(shadows, fog, s.blendedBatches);
+        if (!frame.particles.empty()) s.SetSceneUniforms(s.particles, frame, false);
+        for (const ParticleBatch& batch : frame.particles) s.DrawParticles(batch, frame);
         glDepthMask(GL_TRUE);
     }
     if (effects) s.post->Apply(frame.effects, s.sceneTarget, frame.width, frame.height);

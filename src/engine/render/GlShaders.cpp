@@ -24,8 +24,8 @@ uniform vec3 sunDirection;
 uniform mat4 shadowViewProjection;
 uniform float shadowTexelSize;  // one texel in world units
 out vec3 shadowCoord;           // where the point is looked up in the shadow map, 0..1
-// Texels from the looked-up point that the filter reads (see the fragment shader).
-const float kFilterReach = 1.75;
+// Texels from the looked-up point that the filter reads (its four nearest, see the fragment shader).
+const float kFilterReach = 1.0;
 #endif
 void main() {
     vec4 world = instanceModel * vec4(position, 1.0);
@@ -50,12 +50,15 @@ void main() {
 }
 )";
 
-std::string WithShadows(bool sunShadows, const char* body) {
-    return std::string("#version 330 core\n#define SUN_SHADOWS ") + (sunShadows ? "1" : "0") + body;
+std::string Define(const char* name, bool on) { return std::string("#define ") + name + (on ? " 1\n" : " 0\n"); }
+
+std::string WithVariant(const SurfaceVariant& variant, const char* body) {
+    return "#version 330 core\n" + Define("SUN_SHADOWS", variant.sunShadows) + Define("FOG", variant.fog) +
+           Define("TEXTURE", variant.texture) + Define("SHAPES", variant.shapes) + body;
 }
 }  // namespace
 
-std::string SurfaceVertex(bool sunShadows) { return WithShadows(sunShadows, kSurfaceVertexBody); }
+std::string SurfaceVertex(const SurfaceVariant& variant) { return WithVariant(variant, kSurfaceVertexBody); }
 
 const char* const kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 position;
@@ -72,34 +75,35 @@ in vec3 worldPosition;
 in vec3 worldNormal;
 in vec4 vertexColor;
 in vec2 texCoord;
+#if TEXTURE
 uniform bool hasTexture;
 uniform sampler2D surfaceTexture;
+#endif
 uniform int shading;  // 0 lit, 1 unlit, 2 soft disc, 3 ring
 uniform bool hasSun;
 uniform vec3 sunDirection;
 uniform vec3 sunColor;
 uniform vec3 ambient;
-uniform float fogDensity;  // 0: no fog
+#if FOG
+uniform float fogDensity;  // per world unit
 uniform vec3 fogColor;
+#endif
 uniform vec3 cameraPosition;
 out vec4 fragColor;
 #if SUN_SHADOWS
 in vec3 shadowCoord;
 uniform sampler2DShadow shadowMap;
-uniform float shadowTexel;     // one texel in uv
 uniform float shadowDistance;  // world units; shadows fade out just before it
-// Four filtered lookups (each blends its four nearest texels) three quarters of a texel around
-// the point: a smooth edge three and a half texels wide, for the price of four lookups.
-const float kTapOffset = 0.75;  // texels
+// One filtered lookup: the sampler compares the four nearest texels and blends the results, an
+// edge a texel wide. Each further lookup for a softer edge would cost as much again, and the
+// lookups are most of what shadows cost on a software renderer.
 // 1 in full sun, 0 in shadow.
 float SunVisibility() {
     vec3 toCamera = worldPosition - cameraPosition;
     float fade = smoothstep(0.81, 1.0, dot(toCamera, toCamera) / (shadowDistance * shadowDistance));
     vec3 s = shadowCoord;
     if (fade >= 1.0 || any(lessThan(s, vec3(0.0))) || any(greaterThan(s, vec3(1.0)))) return 1.0;
-    float d = kTapOffset * shadowTexel;
-    float lit = 0.25 * (texture(shadowMap, s + vec3(-d, -d, 0.0)) + texture(shadowMap, s + vec3(d, -d, 0.0)) +
-                        texture(shadowMap, s + vec3(-d, d, 0.0)) + texture(shadowMap, s + vec3(d, d, 0.0)));
+    float lit = texture(shadowMap, s);
     return mix(lit, 1.0, fade);
 }
 #else
@@ -108,28 +112,33 @@ float SunVisibility() { return 1.0; }
 void main() {
     vec4 c = vertexColor;
     // Images are stored from their top row; uv has v up.
+#if TEXTURE
     if (hasTexture) c *= texture(surfaceTexture, vec2(texCoord.x, 1.0 - texCoord.y));
+#endif
     if (shading == 0) {
         vec3 n = normalize(worldNormal) * (gl_FrontFacing ? 1.0 : -1.0);
         vec3 light = ambient;
         float facing = max(dot(n, -sunDirection), 0.0);
         if (hasSun && facing > 0.0) light += sunColor * facing * SunVisibility();
         c.rgb *= light;
-    } else if (shading >= 2) {
+    }
+#if SHAPES
+    if (shading >= 2) {
         float d = length(texCoord * 2.0 - 1.0);
         c.a *= shading == 2 ? pow(clamp(1.0 - d, 0.0, 1.0), 1.5)
                             : smoothstep(0.7, 0.85, d) * (1.0 - smoothstep(0.9, 1.0, d));
     }
-    if (fogDensity > 0.0) {
-        float f = fogDensity * distance(worldPosition, cameraPosition);
-        c.rgb = mix(fogColor, c.rgb, exp(-f * f));
-    }
+#endif
+#if FOG
+    float f = fogDensity * distance(worldPosition, cameraPosition);  // no fog at density 0
+    c.rgb = mix(fogColor, c.rgb, exp(-f * f));
+#endif
     fragColor = c;
 }
 )";
 }  // namespace
 
-std::string SurfaceFragment(bool sunShadows) { return WithShadows(sunShadows, kSurfaceFragmentBody); }
+std::string SurfaceFragment(const SurfaceVariant& variant) { return WithVariant(variant, kSurfaceFragmentBody); }
 
 const char* const kDepthOnlyFragment = R"(#version 330 core
 void main() {}
@@ -140,24 +149,33 @@ out vec2 texCoord;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     texCoord = corner;
-    // On the far plane, so a sky drawn after the solid surfaces shades only what they left open.
     gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
 }
 )";
 
-const char* const kSkyFragment = R"(#version 330 core
-in vec2 texCoord;
+const char* const kSkyVertex = R"(#version 330 core
 uniform mat4 inverseViewProjection;
+// The far-plane point behind the pixel, unprojected: linear across the screen, so it is worked
+// out per corner and carried across without perspective.
+noperspective out vec4 farPoint;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    farPoint = inverseViewProjection * vec4(corner, 1.0, 1.0);
+    // On the far plane, so a sky drawn after the solid surfaces shades only what they left open.
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+noperspective in vec4 farPoint;
 uniform vec3 cameraPosition;
 uniform vec3 top;
 uniform vec3 horizon;
 uniform vec3 bottom;
 out vec4 fragColor;
 void main() {
-    vec4 far = inverseViewProjection * vec4(texCoord * 2.0 - 1.0, 1.0, 1.0);
-    float up = normalize(far.xyz / far.w - cameraPosition).y;
-    vec3 sky = up >= 0.0 ? mix(horizon, top, sqrt(up)) : mix(horizon, bottom, sqrt(-up));
-    fragColor = vec4(sky, 1.0);
+    float up = normalize(farPoint.xyz / farPoint.w - cameraPosition).y;
+    fragColor = vec4(mix(horizon, up >= 0.0 ? top : bottom, sqrt(abs(up))), 1.0);
 }
 )";
 

@@ -7,7 +7,7 @@ GlShadowMap::~GlShadowMap() {
     if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
 }
 
-void GlShadowMap::BeginDrawing(int size) {
+void GlShadowMap::BeginDrawing(int size, const TexelRect& area) {
     if (!framebuffer_) glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     if (size != size_) {
@@ -27,9 +27,13 @@ void GlShadowMap::BeginDrawing(int size) {
         size_ = size;
     }
     glViewport(0, 0, size, size);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
 }
+
+void GlShadowMap::EndDrawing() const { glDisable(GL_SCISSOR_TEST); }
 
 void GlShadowMap::BindDepth(int unit) const {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));

@@ -3,6 +3,8 @@
 // depth comparison (each lookup already filters its four nearest texels).
 #include <epoxy/gl.h>
 
+#include "engine/render/ShadowCasters.h"
+
 namespace engine {
 
 class GlShadowMap {
@@ -12,8 +14,10 @@ public:
     GlShadowMap& operator=(const GlShadowMap&) = delete;
     ~GlShadowMap();
 
-    // Resizes when needed, binds it for drawing depth only, sets the viewport and clears it.
-    void BeginDrawing(int size);
+    // Resizes when needed (a new map must be drawn whole), binds it for drawing depth only, sets
+    // the viewport and clears `area`, the only part drawn into until EndDrawing.
+    void BeginDrawing(int size, const TexelRect& area);
+    void EndDrawing() const;
     void BindDepth(int unit) const;
 
 private:

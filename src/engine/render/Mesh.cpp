@@ -28,6 +28,7 @@ void Mesh::Clear() {
     triangles_.clear();
     closed_ = false;
     extent_ = Vec3(0.0f);
+    center_ = Vec3(0.0f);
     Changed();
 }
 
@@ -45,6 +46,7 @@ void Mesh::SetVertices(std::vector<Vec3> vertices) {
         high = glm::max(high, v);
     }
     extent_ = high - low;
+    center_ = (low + high) * 0.5f;
     Changed();
 }
 

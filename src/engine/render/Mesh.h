@@ -37,6 +37,8 @@ public:
     void SetClosed(bool closed);
     // Size of the box around the vertices along each axis.
     Vec3 extent() const { return extent_; }
+    // Middle of that box.
+    Vec3 center() const { return center_; }
     // Smooth normals from the triangles, weighted by face area.
     void RecalculateNormals();
 
@@ -57,6 +59,7 @@ private:
     std::vector<std::uint32_t> triangles_;
     bool closed_ = false;
     Vec3 extent_{0.0f};
+    Vec3 center_{0.0f};
 };
 
 }  // namespace engine

@@ -16,12 +16,18 @@ ShadowFrustum::Slice ShadowFrustum::BoundingSphere(const Camera& camera, float a
     return {centerDepth, std::hypot(farDepth - centerDepth, farDepth * spread)};
 }
 
+int ShadowFrustum::StepTexels() const { return std::max(mapSize / kStepsAcross, 1); }
+
 float ShadowFrustum::TexelSize(const Camera& camera, float aspect) const {
-    return 2.0f * BoundingSphere(camera, aspect).radius / static_cast<float>(mapSize);
+    // The sphere's width and one step across, so the box holds the sphere wherever within its step
+    // it stands.
+    const auto side = static_cast<float>(mapSize);
+    return 2.0f * BoundingSphere(camera, aspect).radius / (side - static_cast<float>(StepTexels()));
 }
 
 Mat4 ShadowFrustum::Fit(const Camera& camera, float aspect, const Vec3& sunDirection) const {
     const auto [centerDepth, radius] = BoundingSphere(camera, aspect);
+    const float step = static_cast<float>(StepTexels()) * TexelSize(camera, aspect);
     const Transform& eye = camera.transform();
     const Vec3 center = eye.position() + eye.forward() * centerDepth;
 
@@ -29,14 +35,12 @@ Mat4 ShadowFrustum::Fit(const Camera& camera, float aspect, const Vec3& sunDirec
     const Vec3 up = std::abs(direction.y) > 0.99f ? kForward : kUp;
     // Mirrored like the camera's view, so front faces wind the same way in both.
     const Mat4 sunView = glm::scale(Mat4(1.0f), Vec3(1.0f, 1.0f, -1.0f)) * glm::mat4_cast(glm::inverse(LookRotation(direction, up)));
-    Vec3 centerInSun = Vec3(sunView * Vec4(center, 1.0f));
-    const float texel = TexelSize(camera, aspect);
-    centerInSun.x = std::floor(centerInSun.x / texel) * texel;
-    centerInSun.y = std::floor(centerInSun.y / texel) * texel;
+    const Vec3 centerInSun = Vec3(sunView * Vec4(center, 1.0f));
+    const Vec3 snapped = glm::floor(centerInSun / step) * step;
     // The sun looks down its −z, so towards the sun is +z.
-    const Mat4 box = glm::orthoRH_NO(centerInSun.x - radius, centerInSun.x + radius, centerInSun.y - radius,
-                                     centerInSun.y + radius, -(centerInSun.z + radius + casterReach),
-                                     -(centerInSun.z - radius));
+    const Mat4 box = glm::orthoRH_NO(snapped.x - radius, snapped.x + radius + step, snapped.y - radius,
+                                     snapped.y + radius + step, -(snapped.z + step + radius + casterReach),
+                                     -(snapped.z - radius));
     return box * sunView;
 }
 

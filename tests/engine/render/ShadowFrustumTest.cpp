@@ -99,5 +99,30 @@ TEST_F(ShadowFrustumTest, MovingOrTurningTheCameraShiftsTheMapByWholeTexelsOnly)
     }
 }
 
+TEST_F(ShadowFrustumTest, AWalkingCameraMovesTheMapInWholeStepsAndRarely) {
+    const Vec3 sunDirection = glm::normalize(Vec3(0.4f, -0.7f, 0.6f));
+    const Vec3 fixedPoint{1.3f, 0.0f, 6.7f};
+    const int stepTexels = fit.mapSize / ShadowFrustum::kStepsAcross;
+    constexpr float kWalk = 3.0f;   // m
+    constexpr int kMoves = 300;
+    camera.transform().SetPosition({0, 2, -5});
+    const float step = static_cast<float>(stepTexels) * fit.TexelSize(camera, kAspect);
+    Mat4 last = fit.Fit(camera, kAspect, sunDirection);
+    int changes = 0;
+    for (int move = 1; move <= kMoves; ++move) {
+        camera.transform().SetPosition({kWalk * static_cast<float>(move) / kMoves, 2, -5});
+        const Mat4 now = fit.Fit(camera, kAspect, sunDirection);
+        if (now == last) continue;
+        ++changes;
+        const Vec2 shift = (Texel(now, fixedPoint) - Texel(last, fixedPoint)) / static_cast<float>(stepTexels);
+        EXPECT_NEAR(shift.x, std::round(shift.x), 1e-3f) << "move " << move;
+        EXPECT_NEAR(shift.y, std::round(shift.y), 1e-3f) << "move " << move;
+        last = now;
+    }
+    // Each of the sun's three axes crosses a step boundary at most once per step walked, and once more.
+    EXPECT_GT(changes, 0);
+    EXPECT_LE(changes, 3 * (static_cast<int>(kWalk / step) + 1));
+}
+
 }  // namespace
 }  // namespace engine
