@@ -53,6 +53,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         };
         if (argument == "--help" || argument == "-h") {
             options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
         } else if (argument == "--headless") {
             options.headless = true;
         } else if (argument == "--touch") {
@@ -114,6 +116,7 @@ std::string UsageText() {
            "  --trace FILE   write the hero's state and events, one JSON line per frame\n"
            "  --touch        show the on-screen touch controls\n"
            "  --window WxH   open the window W by H pixels (default 1280x720)\n"
+           "  --version      show the version and the commit it was built from\n"
            "  --help         show this text\n";
 }
 

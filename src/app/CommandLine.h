@@ -11,6 +11,7 @@ namespace app {
 struct CommandLine {
     bool headless = false;
     bool help = false;
+    bool version = false;
     bool touch = false;  // show the on-screen touch controls whatever the player uses
     std::optional<long> frames;  // stop after this many rendered frames
     std::uint32_t seed = 0;

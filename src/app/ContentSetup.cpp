@@ -22,6 +22,14 @@ namespace app {
 std::filesystem::path ContentRoot() {
     const char* overridden = std::getenv("KUROKUMO_CONTENT");
     if (overridden && *overridden) return overridden;
+    // An installed game keeps its content in ../share/kurokumo/content beside its bin/ folder; a
+    // game run from its build tree reads the source tree it was built from.
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        std::filesystem::path installed = executable.parent_path().parent_path() / "share/kurokumo/content";
+        if (std::filesystem::is_regular_file(installed / "scenes/scenes.json", error)) return installed;
+    }
     return KUROKUMO_CONTENT_DIR;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BuildInfo.h"
 #include "app/CommandLine.h"
 #include "app/Runs.h"
 #include "persistence/Preferences.h"
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
     }
     if (parsed.options.help) {
         std::fputs(app::UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::printf("%s\n", app::VersionText().c_str());
         return 0;
     }
     if (parsed.options.dataDir) persistence::Preferences::UseDataDirectory(*parsed.options.dataDir);
