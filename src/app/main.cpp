@@ -1,10 +1,12 @@
 // kurokumo: the game executable.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/BuildInfo.h"
 #include "app/CommandLine.h"
+#include "app/CrashReport.h"
 #include "app/Runs.h"
 #include "persistence/Preferences.h"
 
@@ -23,6 +25,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (parsed.options.dataDir) persistence::Preferences::UseDataDirectory(*parsed.options.dataDir);
+    const std::filesystem::path dataDirectory = persistence::Preferences::DataDirectory();
+    if (const auto report = app::TakeEarlierCrashReport(dataDirectory)) {
+        std::fprintf(stderr, "kurokumo: the last run crashed; its report is %s\n", report->c_str());
+    }
+    app::ArmCrashReport(dataDirectory);
     // Opened before the first frame, so a damaged store is set aside and its recovered progress
     // saved at start-up, whatever the first scene reads.
     persistence::Preferences::Instance();

@@ -29,8 +29,7 @@ SharedRecord& Shared() {
 Preferences& Preferences::Instance() {
     SharedRecord& shared = Shared();
     if (!shared.preferences) {
-        shared.store = std::make_unique<engine::PreferenceStore>(
-            shared.directory.value_or(engine::PreferenceStore::DefaultDirectory()));
+        shared.store = std::make_unique<engine::PreferenceStore>(DataDirectory());
         shared.preferences = std::make_unique<Preferences>(*shared.store);
     }
     return *shared.preferences;
@@ -39,6 +38,10 @@ Preferences& Preferences::Instance() {
 void Preferences::UseDataDirectory(std::filesystem::path directory) {
     assert(!Shared().preferences && "the data directory is chosen before the record is first used");
     Shared().directory = std::move(directory);
+}
+
+std::filesystem::path Preferences::DataDirectory() {
+    return Shared().directory.value_or(engine::PreferenceStore::DefaultDirectory());
 }
 
 Preferences::Preferences(engine::PreferenceStore& store) : store_(store) {

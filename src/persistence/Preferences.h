@@ -16,6 +16,8 @@ class Preferences {
     static Preferences& Instance();
     // Only before the first Instance().
     static void UseDataDirectory(std::filesystem::path directory);
+    // Where the store lives, and everything else the game writes unasked.
+    static std::filesystem::path DataDirectory();
 
     explicit Preferences(engine::PreferenceStore& store);  // loads
     Preferences(const Preferences&) = delete;
