@@ -1,5 +1,6 @@
 // kurokumo: the game executable.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kurokumo: the last run crashed; its report is %s\n", report->c_str());
     }
     app::ArmCrashReport(dataDirectory);
+    // Mesa keeps compiled shaders under ~/.cache unless told otherwise; the game's files stay in one place.
+    setenv("MESA_SHADER_CACHE_DIR", (dataDirectory / "shader-cache").c_str(), 0);
     // Opened before the first frame, so a damaged store is set aside and its recovered progress
     // saved at start-up, whatever the first scene reads.
     persistence::Preferences::Instance();
