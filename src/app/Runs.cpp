@@ -15,6 +15,7 @@
 #include "engine/input/TimelineParser.h"
 #include "engine/input/TimelineSource.h"
 #include "engine/platform/GameLoop.h"
+#include "persistence/Settings.h"
 
 namespace app {
 namespace {
@@ -68,6 +69,11 @@ int RunWindowed(const CommandLine& options) {
     engine::GameLoopOptions loopOptions;
     loopOptions.frames = options.frames;
     loopOptions.screenshotPath = options.screenshot.value_or("");
+    const persistence::Settings& settings = persistence::Settings::Current();
+    loopOptions.window.width = settings.windowWidth;
+    loopOptions.window.height = settings.windowHeight;
+    loopOptions.window.fullscreen = settings.fullscreen;
+    loopOptions.window.vsync = settings.vsync;
     if (options.window) std::tie(loopOptions.window.width, loopOptions.window.height) = *options.window;
     std::string error;
     auto loop = engine::GameLoop::Open(engine, loopOptions, error);

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "app/BuildInfo.h"
+#include "app/ContentSetup.h"
 #include "app/CommandLine.h"
 #include "app/CrashReport.h"
 #include "app/Runs.h"
 #include "persistence/Preferences.h"
+#include "persistence/Settings.h"
 
 int main(int argc, char** argv) {
     const app::ParseResult parsed = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -31,6 +33,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kurokumo: the last run crashed; its report is %s\n", report->c_str());
     }
     app::ArmCrashReport(dataDirectory);
+    const persistence::SettingsRead settings = persistence::LoadSettings(
+        app::ContentRoot() / persistence::Settings::kFileName, dataDirectory / persistence::Settings::kFileName);
+    for (const std::string& warning : settings.warnings) std::fprintf(stderr, "kurokumo: warning: %s\n", warning.c_str());
+    persistence::Settings::Use(settings.settings);
     // Mesa keeps compiled shaders under ~/.cache unless told otherwise; the game's files stay in one place.
     setenv("MESA_SHADER_CACHE_DIR", (dataDirectory / "shader-cache").c_str(), 0);
     // Opened before the first frame, so a damaged store is set aside and its recovered progress
