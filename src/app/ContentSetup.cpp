@@ -15,6 +15,7 @@
 #include "engine/ui/UiRegistration.h"
 #include "game/GameRegistration.h"
 #include "hero/HeroRegistration.h"
+#include "menus/MenusRegistration.h"
 #include "viewer/ViewerRegistration.h"
 
 namespace app {
@@ -46,6 +47,7 @@ std::optional<std::string> SetUpContent(engine::Engine& engine, const std::files
     kurokumo::RegisterCameraComponents(registry);
     kurokumo::RegisterCombatComponents(registry);
     kurokumo::RegisterGameComponents(registry);
+    kurokumo::RegisterMenuComponents(registry);
     kurokumo::RegisterViewerComponents(registry);
     registry.Register<FrameReadout>("FrameReadout");
     return engine::RegisterSceneList(engine);

@@ -204,6 +204,29 @@ def sword():
     return icon(union(blade, guard, grip))
 
 
+def sword_picture(blade_color, guard_color, grip_color, length):
+    """A sword lying diagonally, for the sword selection: its size and colours tell them apart."""
+    c = Canvas(256, 256)
+    c.fill(box(4, 4, 252, 252, 28), DARK, alpha=0.7)
+    tip = (36 + length, 220 - length)
+    blade = polygon([(60, 214), (tip[0] - 14, tip[1] + 4), tip, (tip[0] - 4, tip[1] + 14), (66, 220)])
+    c.fill(blade, blade_color, shade=lambda x, y: 0.8 + 0.3 * (x - y + 256) / 512)
+    c.fill(segment(40, 188, 90, 238, 16), guard_color)
+    c.fill(segment(56, 206, 24, 238, 14), grip_color)
+    c.fill(circle(20, 242, 9), guard_color)
+    return c
+
+
+def stat_bar(level):
+    """Five cells of which `level` are lit: how fast, strong or far-reaching a sword is."""
+    c = Canvas(320, 48)
+    for cell in range(5):
+        x0 = 4 + cell * 63
+        lit = cell < level
+        c.fill(box(x0, 6, x0 + 56, 42, 8), (0.96, 0.74, 0.18) if lit else DARK, alpha=1.0 if lit else 0.6)
+    return c
+
+
 def coin():
     c = Canvas(128, 128)
     gold = (0.98, 0.78, 0.20)
@@ -268,6 +291,12 @@ SPRITES = {
     "icon_menu": lambda: icon(union(box(20, 26, 108, 42, 7), box(20, 56, 108, 72, 7), box(20, 86, 108, 102, 7))),
     "icon_sword": sword,
     "icon_jump": lambda: icon(union(polygon([(64, 18), (104, 62), (24, 62)]), box(50, 58, 78, 108, 4))),
+    "button_selected": lambda: button((0.30, 0.27, 0.16), (0.98, 0.78, 0.20)),
+    "sword_1": lambda: sword_picture((0.72, 0.74, 0.78), (0.45, 0.32, 0.18), (0.30, 0.18, 0.10), 120),
+    "sword_2": lambda: sword_picture((0.86, 0.88, 0.92), (0.25, 0.25, 0.30), (0.10, 0.10, 0.14), 150),
+    "sword_3": lambda: sword_picture((0.80, 0.86, 1.00), (0.85, 0.65, 0.15), (0.55, 0.10, 0.12), 170),
+    "sword_4": lambda: sword_picture((1.00, 0.55, 0.35), (0.20, 0.20, 0.22), (0.85, 0.65, 0.15), 190),
+    **{f"stat_{level}": (lambda level=level: stat_bar(level)) for level in range(1, 6)},
     "coin": coin,
     "heart": heart,
     "padlock": padlock,

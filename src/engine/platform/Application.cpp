@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include <SDL.h>
+
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Log.h"
 #include "engine/platform/ProcessLauncher.h"
 
@@ -30,7 +33,22 @@ bool OpenWithXdgOpen(const std::string& url) {
 }
 }  // namespace
 
-Application::Application(Engine& engine) : engine_(engine), browser_(OpenWithXdgOpen) {}
+Application::Application(Engine& engine) : engine_(engine), browser_(OpenWithXdgOpen) {
+    engine_.scenes().sceneLoaded += [this](const std::string&) { StopActivityIndicator(); };
+}
+
+void Application::StartActivityIndicator() {
+    activityIndicator_ = true;
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+    static SDL_Cursor* const wait = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+    if (wait) SDL_SetCursor(wait);
+}
+
+void Application::StopActivityIndicator() {
+    if (!activityIndicator_) return;
+    activityIndicator_ = false;
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_SetCursor(SDL_GetDefaultCursor());
+}
 
 void Application::Quit() { engine_.Quit(); }
 

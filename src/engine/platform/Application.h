@@ -25,9 +25,17 @@ public:
     // xdg-open by default.
     void SetBrowser(Browser browser) { browser_ = std::move(browser); }
 
+    // The system's busy sign while a scene loads (the wait cursor on a desktop); it goes when the
+    // next scene has loaded.
+    void StartActivityIndicator();
+    bool activityIndicatorShown() const { return activityIndicator_; }
+
 private:
+    void StopActivityIndicator();
+
     Engine& engine_;
     Browser browser_;
+    bool activityIndicator_ = false;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@ void Button::Describe(FieldList<Button>& fields) {
         .field("image", &Button::image)
         .field("pressedImage", &Button::pressedImage)
         .field("disabledImage", &Button::disabledImage)
+        .field("overrideImage", &Button::overrideImage)
         .field("color", &Button::color)
         .field("pressedColor", &Button::pressedColor)
         .field("disabledColor", &Button::disabledColor)
@@ -20,7 +21,7 @@ void Button::Draw(UiPainter& painter) const {
     } else if (pressed()) {
         painter.Quad(screenRect(), pressedImage ? pressedImage : image, pressedColor);
     } else {
-        painter.Quad(screenRect(), image, color);
+        painter.Quad(screenRect(), overrideImage ? overrideImage : image, color);
     }
 }
 

@@ -16,6 +16,7 @@ public:
     Sprite image;
     Sprite pressedImage;   // while held down over it; the image when unset
     Sprite disabledImage;  // while not interactable; the image when unset
+    Sprite overrideImage;  // shown instead of `image` while set (a selected look); `image` stays
     Color color = kWhite;
     Color pressedColor = Color32(200, 200, 200);
     Color disabledColor = Color32(255, 255, 255, 128);
