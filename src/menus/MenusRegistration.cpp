@@ -7,6 +7,7 @@
 #include "menus/MainMenuTuro.h"
 #include "menus/MenuOptions.h"
 #include "menus/NewLevelSelection.h"
+#include "menus/SceneLink.h"
 #include "menus/SwordSlection.h"
 #include "menus/back.h"
 
@@ -21,6 +22,7 @@ void RegisterMenuComponents(engine::ComponentRegistry& registry) {
     registry.Register<SwordSlection>("SwordSlection");
     registry.Register<LevelSelection>("LevelSelection");
     registry.Register<NewLevelSelection>("NewLevelSelection");
+    registry.Register<SceneLink>("SceneLink");
 }
 
 }  // namespace kurokumo
