@@ -39,11 +39,10 @@ void LocalAdProvider::Initialize() {
     bannerScreen_ = resources.Load("AdBanner");
     interstitialScreen_ = resources.Load("AdInterstitial");
     videoScreen_ = resources.Load("AdRewardedVideo");
-    engine::Log::Info("Ads: the local placeholder provider is ready");
 }
 
+// Asked for once per run, so it writes no line: a run without other ads stays quiet.
 void LocalAdProvider::ShowBanner(BannerPosition position, BannerSize size) {
-    const char* where = position == BannerPosition::Top ? "top" : "bottom";
     if (!banner_) {
         if (!bannerScreen_) {
             engine::Log::Warning("Ads: no banner: the provider has no banner screen");
@@ -53,7 +52,6 @@ void LocalAdProvider::ShowBanner(BannerPosition position, BannerSize size) {
     }
     engine::Panel* strip = banner_->GetComponentInChildren<engine::Panel>();
     if (strip) PlaceStrip(*strip, position, size);
-    engine::Log::Info(std::string("Ads: banner at the ") + where);
 }
 
 void LocalAdProvider::ShowInterstitial(AdPlacement placement) {
