@@ -1,6 +1,7 @@
 #pragma once
-// An interstitial after `incTime` seconds of game time without a touch or click. A held touch
-// keeps winding the clock back; the clock stands still while the game is frozen.
+// An interstitial after `incTime` seconds of game time without a touch or click, or any other
+// play. A held touch keeps winding the clock back; the clock stands still while the game is
+// frozen.
 #include "engine/core/Component.h"
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "AdsWorld.h"
@@ -50,20 +51,39 @@ TEST_F(AdRunTest, TheIdleStretchIsTheSameAtEveryFrameRate) {
 
 TEST_F(AdRunTest, AHeldTouchHoldsItOffAndItsReleaseStartsAFullCountdown) {
     engine::Log::Capture log;
-    world.pointer.Hold();
+    world.input.Hold(engine::PrimaryPointer{});
     world.Frames(60 * 10);
     EXPECT_EQ(Interstitials(), 0) << "ten seconds of a held touch";
     EXPECT_EQ(log.Count("Button IsPressed"), 1) << "once per press, not per frame";
 
-    world.pointer.Release();
+    world.input.Release(engine::PrimaryPointer{});
     EXPECT_NEAR(FramesToInterstitial(300), 120, 1) << "the whole stretch from the release";
 
     world.Frames(60);  // halfway through the next stretch
-    world.pointer.Hold();
+    world.input.Hold(engine::PrimaryPointer{});
     world.Frames(1);
-    world.pointer.Release();
+    world.input.Release(engine::PrimaryPointer{});
     EXPECT_NEAR(FramesToInterstitial(300), 120, 1) << "a tap winds the clock back to the start";
     EXPECT_EQ(log.Count("Button IsPressed"), 2);
+}
+
+TEST_F(AdRunTest, PlayingWithKeysMouseOrControllerHoldsItOffToo) {
+    const struct {
+        const char* what;
+        std::function<void(PlayerInput&, bool)> play;
+    } cases[] = {
+        {"jump held", [](PlayerInput& in, bool on) { on ? in.Hold(std::string("Jump")) : in.Release(std::string("Jump")); }},
+        {"walking", [](PlayerInput& in, bool on) { in.SetAxis("Vertical", on ? 1.0f : 0.0f); }},
+        {"looking round", [](PlayerInput& in, bool on) { in.SetAxis("Mouse X", on ? -0.2f : 0.0f); }},
+    };
+    for (const auto& c : cases) {
+        c.play(world.input, true);
+        world.Frames(60 * 5);
+        EXPECT_EQ(Interstitials(), 0) << c.what;
+        c.play(world.input, false);
+        EXPECT_NEAR(FramesToInterstitial(300), 120, 1) << c.what;
+        world.provider->calls.clear();
+    }
 }
 
 TEST_F(AdRunTest, TheClockStandsStillWhileTheGameIsFrozen) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ads/AdNetwork.h"
@@ -41,11 +42,12 @@ public:
     }
 };
 
-// The primary pointer (mouse button 0 or a finger), held from a test.
-class HeldPointer : public engine::InputSource {
+// What a player holds, set from a test; it shows from the next frame on.
+class PlayerInput : public engine::InputSource {
 public:
-    void Hold() { live_.Press(engine::PrimaryPointer{}); }
-    void Release() { live_.Release(engine::PrimaryPointer{}); }
+    void Hold(const engine::Control& control) { live_.Press(control); }
+    void Release(const engine::Control& control) { live_.Release(control); }
+    void SetAxis(std::string_view name, float value) { live_.SetAxis(name, value); }
     engine::InputFrame TakeFrame(float) override { return live_.TakeFrame(); }
 
 private:
@@ -87,7 +89,7 @@ public:
 
     engine::Engine engine;
     RecordingProvider* provider = nullptr;
-    HeldPointer& pointer = engine.Service<engine::Input>().AddSource<HeldPointer>();
+    PlayerInput& input = engine.Service<engine::Input>().AddSource<PlayerInput>();
 };
 
 inline const std::string kBridgeObject = R"({ "name": "AdsBridge", "components": [{ "type": "AdsBridge", "Position": "Top" }] })";
