@@ -9,11 +9,6 @@
 
 namespace kurokumo {
 
-void AdRun::Describe(engine::FieldList<AdRun>& fields) {
-    // Zero would ask for an interstitial every frame.
-    fields.field("incTime", &AdRun::incTime).positive();
-}
-
 namespace {
 // On a phone every move is a touch; here the keyboard, mouse and controller play as well, and a
 // player steering with them is not idle.
@@ -28,6 +23,11 @@ bool Playing(const engine::Input& input) {
     return false;
 }
 }  // namespace
+
+void AdRun::Describe(engine::FieldList<AdRun>& fields) {
+    // Zero would ask for an interstitial every frame.
+    fields.field("incTime", &AdRun::incTime).positive();
+}
 
 void AdRun::Start() { currentTime = incTime; }
 
