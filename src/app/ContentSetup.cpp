@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "ads/AdsRegistration.h"
 #include "app/FrameReadout.h"
 #include "camera/CameraComponents.h"
 #include "combat/CombatRegistration.h"
@@ -49,6 +50,7 @@ std::optional<std::string> SetUpContent(engine::Engine& engine, const std::files
     kurokumo::RegisterGameComponents(registry);
     kurokumo::RegisterMenuComponents(registry);
     kurokumo::RegisterViewerComponents(registry);
+    kurokumo::RegisterAdsComponents(registry, engine);
     registry.Register<FrameReadout>("FrameReadout");
     return engine::RegisterSceneList(engine);
 }

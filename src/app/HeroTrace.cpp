@@ -1,8 +1,11 @@
 #include "app/HeroTrace.h"
 
+#include "camera/HeroCamera.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MotionBlur.h"
 #include "hero/HeroAnim.h"
 #include "hero/HeroClimb.h"
 #include "hero/HeroMotor.h"
@@ -16,6 +19,19 @@ namespace {
 using nlohmann::json;
 
 json Vector(const engine::Vec3& v) { return json::array({v.x, v.y, v.z}); }
+
+// The hero camera's mode and the pose and look of the camera object it moves.
+json CameraState(const engine::GameObject& hero) {
+    const auto* heroCamera = hero.GetComponent<kurokumo::HeroCamera>();
+    if (!heroCamera || !heroCamera->cam) return nullptr;
+    const engine::Transform& cam = *heroCamera->cam;
+    const auto* lens = cam.gameObject().GetComponent<engine::Camera>();
+    const auto* blur = cam.gameObject().GetComponent<engine::MotionBlur>();
+    return {{"mode", kurokumo::NameOf(heroCamera->camState)}, {"position", Vector(cam.position())},
+            {"yaw", cam.eulerAngles().y}, {"pitch", engine::DeltaAngle(0.0f, cam.eulerAngles().x)},
+            {"fieldOfView", lens ? json(lens->fieldOfView) : json(nullptr)},
+            {"blurAmount", !blur ? json(nullptr) : json(blur->enabled() ? blur->blurAmount : 0.0f)}};
+}
 
 }  // namespace
 
@@ -95,6 +111,7 @@ void HeroTrace::EndFrame() {
     if (!out_.is_open()) return;
     json line = {{"frame", engine_.time().frameCount}, {"time", engine_.gameTime()}};
     line["hero"] = hero_ ? HeroState(*hero_) : json(nullptr);
+    line["camera"] = hero_ ? CameraState(*hero_) : json(nullptr);
     line["events"] = std::move(events_);
     events_ = json::array();
     // Flushed per frame, so a run that dies still leaves every frame up to its end.
