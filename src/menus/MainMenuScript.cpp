@@ -78,7 +78,7 @@ void MainMenuScript::help_Back() {
     SetShown(MainMenu, true);
     SetShown(helpScreen, false);
     SetAudioPaused(*this, false);
-    ShowInterstitialAd();
+    ShowInterstitialAd(AdPlacement::HelpClosed);
 }
 
 void MainMenuScript::btn_Options() {
@@ -88,7 +88,7 @@ void MainMenuScript::btn_Options() {
 
 void MainMenuScript::optionsBack() {
     persistence::Preferences::Instance().store().Save();
-    ShowInterstitialAd();
+    ShowInterstitialAd(AdPlacement::OptionsClosed);
     SetShown(Options_Panel, false);
 }
 
@@ -134,6 +134,6 @@ void MainMenuScript::Free_Games() {
     OpenStorePage(*this);
 }
 
-void MainMenuScript::showAd() { ShowRewardedVideoAd(); }
+void MainMenuScript::showAd() { ShowRewardedVideoAd(AdPlacement::MainMenuVideo); }
 
 }  // namespace kurokumo
