@@ -429,6 +429,13 @@ std::vector<ContactEvent> PhysicsWorld::Impl::CollectEvents() {
 void PhysicsWorld::Impl::ShowInterpolated(float fraction) {
     for (PhysicsBody* body : bodies.moving()) {
         if (!body->IsDynamic() || !body->rigidbody->interpolate) continue;
+        // A contact or trigger handler of the last step moved it: that pose stands, as any other
+        // pose a script sets does, and the next step starts from it.
+        if (const Pose now = ReadPose(*body->transform); !(now == body->lastPose)) {
+            body->stepFrom = body->stepTo = now;
+            body->scriptPosePending = true;
+            continue;
+        }
         const Pose shown{glm::mix(body->stepFrom.position, body->stepTo.position, fraction),
                          Slerp(body->stepFrom.rotation, body->stepTo.rotation, fraction)};
         body->transform->SetPositionAndRotation(shown.position, shown.rotation);
