@@ -4,6 +4,7 @@
 #include "game/Fire.h"
 #include "game/GameManager.h"
 #include "game/LevelBounds.h"
+#include "game/LevelGoal.h"
 #include "game/Player.h"
 #include "game/PlayerHit.h"
 #include "game/triggerZombie.h"
@@ -17,6 +18,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<triggerZombie>("triggerZombie");
     registry.Register<Fire>("Fire");
     registry.Register<GameManager>("GameManager");
+    registry.Register<LevelGoal>("LevelGoal");
 }
 
 }  // namespace kurokumo
