@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelCompleteTest,
 
 struct ButtonCase {
     const char* name;
-    void (GameManager::*button)();
+    void (*press)(GameManager&);
     const char* scene;
     int level;
 };
@@ -138,7 +138,7 @@ TEST_P(ButtonTest, LoadsTheRightSceneWithTheRightLevel) {
     manager->skipAnim();
     manager->levelComplete();
     const engine::Ref<GameManager> finished = manager;
-    (manager->*GetParam().button)();
+    GetParam().press(*manager);
     Run(1);
     EXPECT_EQ(engine.scenes().activeName(), GetParam().scene);
     EXPECT_EQ(progress.Level(), GetParam().level);
@@ -148,9 +148,9 @@ TEST_P(ButtonTest, LoadsTheRightSceneWithTheRightLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ButtonTest,
-                         ::testing::Values(ButtonCase{"Next", &GameManager::btn_Next, "GamePlay", 4},
-                                           ButtonCase{"Replay", &GameManager::btn_Replay, "GamePlay", 3},
-                                           ButtonCase{"MainMenu", &GameManager::btn_MainMenu, "MainMenu", 3}),
+                         ::testing::Values(ButtonCase{"Next", [](GameManager& m) { m.btn_Next(); }, "GamePlay", 4},
+                                           ButtonCase{"Replay", [](GameManager& m) { m.btn_Replay(); }, "GamePlay", 3},
+                                           ButtonCase{"MainMenu", [](GameManager& m) { m.btn_MainMenu(); }, "MainMenu", 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ButtonTest, AReloadedLevelStartsArmedAndRunning) {
