@@ -25,6 +25,12 @@ protected:
         Run(1);
     }
 
+    // Holds a direction key and its axis until the level is no longer in play, at most `frames`.
+    void HoldUntilTheFlowChanges(const std::string& key, const std::string& axis, int frames) {
+        Play(R"({ "steps": [ { "frame": 1, "keys": { ")" + key + R"(": "down" }, "axes": { ")" + axis + R"(": 1 } } ] })");
+        for (int frame = 0; frame < frames && manager->state() == GameFlow::Playing; ++frame) Run(1);
+    }
+
     GameManager* manager = nullptr;
 };
 

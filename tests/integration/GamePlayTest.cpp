@@ -35,9 +35,7 @@ std::map<std::string, float> ClipTimes(engine::GameObject& hero) {
 
 TEST_F(GamePlayLevel, WalkingIntoTheLavaLosesTheLevelAtOnce) {
     Start(4, 4);
-    Play(R"({ "steps": [ { "frame": 1, "keys": { "D": "down" }, "axes": { "Horizontal": 1 } } ] })");
-    int frames = 0;
-    while (manager->state() == GameFlow::Playing && frames++ < 300) Run(1);
+    HoldUntilTheFlowChanges("D", "Horizontal", 300);
     EXPECT_EQ(manager->state(), GameFlow::GameOver);
     EXPECT_TRUE(manager->GameOver->activeSelf());
     EXPECT_FLOAT_EQ(hero->GetComponent<Player>()->health, 100.0f);
@@ -70,9 +68,7 @@ TEST_F(GamePlayLevel, PauseFreezesTheGameWhileTheMusicPlaysOn) {
 
 TEST_F(GamePlayLevel, TheGoalWinsTheLevelAndNextStartsTheFollowingOne) {
     Start(4, 4);
-    Play(R"({ "steps": [ { "frame": 1, "keys": { "W": "down" }, "axes": { "Vertical": 1 } } ] })");
-    int frames = 0;
-    while (manager->state() == GameFlow::Playing && frames++ < 600) Run(1);
+    HoldUntilTheFlowChanges("W", "Vertical", 600);
     ASSERT_EQ(manager->state(), GameFlow::LevelComplete);
     EXPECT_EQ(persistence::Preferences::Instance().LevelUnlock(), 5);
     EXPECT_TRUE(manager->btnNext->activeSelf());
