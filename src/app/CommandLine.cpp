@@ -6,6 +6,8 @@
 namespace app {
 namespace {
 
+constexpr int kLevelCount = 8;
+
 template <class Number>
 bool ParseNumber(const std::string& text, Number min, Number& out) {
     Number value{};
@@ -75,6 +77,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 result.error = "--seed needs a whole number from 0 to 4294967295, not '" + *text + "'";
                 return result;
             }
+        } else if (argument == "--level") {
+            const std::string* text = value();
+            if (!text) return result;
+            int level = 0;
+            if (!ParseNumber(*text, 1, level) || level > kLevelCount) {
+                result.error = "--level needs a level from 1 to 8, not '" + *text + "'";
+                return result;
+            }
+            options.level = level;
         } else if (argument == "--window") {
             const std::string* text = value();
             if (!text) return result;
@@ -108,6 +119,7 @@ std::string UsageText() {
     return "Usage: kurokumo [options]\n"
            "  --headless     run without a window, sound or real time\n"
            "  --scene NAME   start in the named scene of content/scenes/scenes.json\n"
+           "  --level N      play level N (1 to 8; stored as the level to play)\n"
            "  --frames N     stop after N rendered frames\n"
            "  --seed N       seed of the random source (default 0)\n"
            "  --input FILE   play a scripted input timeline (see docs/input.md)\n"

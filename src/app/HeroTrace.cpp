@@ -6,6 +6,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MotionBlur.h"
+#include "game/GameManager.h"
+#include "game/Player.h"
 #include "hero/HeroAnim.h"
 #include "hero/HeroClimb.h"
 #include "hero/HeroMotor.h"
@@ -83,6 +85,7 @@ json HeroTrace::HeroState(engine::GameObject& hero) const {
     const engine::Transform& t = hero.transform();
     json state = {{"position", Vector(t.position())}, {"yaw", t.eulerAngles().y}};
     if (auto* body = hero.GetComponent<engine::Rigidbody>()) state["velocity"] = Vector(body->velocity());
+    if (auto* player = hero.GetComponent<kurokumo::Player>()) state["health"] = player->health;
     if (auto* motor = hero.GetComponent<kurokumo::HeroMotor>()) {
         state["grounded"] = motor->grounded;
         state["moveState"] = kurokumo::NameOf(motor->moveState);
@@ -112,6 +115,8 @@ void HeroTrace::EndFrame() {
     json line = {{"frame", engine_.time().frameCount}, {"time", engine_.gameTime()}};
     line["hero"] = hero_ ? HeroState(*hero_) : json(nullptr);
     line["camera"] = hero_ ? CameraState(*hero_) : json(nullptr);
+    const auto& manager = kurokumo::GameManager::instance;
+    line["game"] = manager ? json{{"state", kurokumo::NameOf(manager->state())}} : json(nullptr);
     line["events"] = std::move(events_);
     events_ = json::array();
     // Flushed per frame, so a run that dies still leaves every frame up to its end.

@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
     setenv("MESA_SHADER_CACHE_DIR", (dataDirectory / "shader-cache").c_str(), 0);
     // Opened before the first frame, so a damaged store is set aside and its recovered progress
     // saved at start-up, whatever the first scene reads.
-    persistence::Preferences::Instance();
+    persistence::Preferences& progress = persistence::Preferences::Instance();
+    // As the level selection does: the game scene reads the level from the progress.
+    if (parsed.options.level) progress.SetLevel(*parsed.options.level);
     return parsed.options.headless ? app::RunHeadless(parsed.options) : app::RunWindowed(parsed.options);
 }

@@ -23,6 +23,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(touch.touch);
     EXPECT_EQ(touch.window, std::make_pair(1560, 720));
     EXPECT_FALSE(ParseCommandLine({}).options.touch);
+    EXPECT_EQ(ParseCommandLine({"--scene", "GamePlay", "--level", "8"}).options.level, 8);
+    EXPECT_FALSE(ParseCommandLine({}).options.level.has_value());
 }
 
 TEST(CommandLine, BadArgumentsGiveOneClearLine) {
@@ -43,6 +45,10 @@ TEST(CommandLine, BadArgumentsGiveOneClearLine) {
         {{"--scene"}, "--scene needs a value"},
         {{"--scene", ""}, "--scene needs a scene name"},
         {{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window; drop --headless"},
+        {{"--level"}, "--level needs a value"},
+        {{"--level", "0"}, "--level needs a level from 1 to 8, not '0'"},
+        {{"--level", "9"}, "--level needs a level from 1 to 8, not '9'"},
+        {{"--level", "2.5"}, "--level needs a level from 1 to 8, not '2.5'"},
         {{"--window"}, "--window needs a value"},
         {{"--window", "1280"}, "--window needs WIDTHxHEIGHT in pixels, each 64 to 16384, not '1280'"},
         {{"--window", "1280x0"}, "--window needs WIDTHxHEIGHT in pixels, each 64 to 16384, not '1280x0'"},

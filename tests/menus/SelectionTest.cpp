@@ -118,9 +118,11 @@ TEST_F(Selection, ALockedLevelCannotBeChosenAndAnOpenOneIsStoredBeforeTheGameLoa
     EXPECT_EQ(world.progress().Level(), 1);
     EXPECT_FALSE(world.Shown("SelectionCanvas/PleaseWait"));
 
+    auto& application = world.engine.Service<engine::Application>();
     world.Click("SelectionCanvas/LevelPanel/Level2");
     EXPECT_EQ(world.Reopened().GetInt(persistence::keys::kLevel.name), 2);
-    EXPECT_TRUE(world.engine.Service<engine::Application>().activityIndicatorShown());
+    EXPECT_EQ(world.active(), "GamePlay");
+    EXPECT_FALSE(application.activityIndicatorShown()) << "the busy sign goes once the game has loaded";
 }
 
 TEST_F(Selection, BackLeadsToTheMainMenuFromEitherPanel) {
