@@ -201,7 +201,7 @@ void GameManager::GameOverFunc(float) { ShowGameOver(); }
 
 void GameManager::GameOvers() {
     ShowGameOver();
-    ShowInterstitialAd();
+    ShowInterstitialAd(AdPlacement::GameOver);
 }
 
 void GameManager::ShowGameOver() {
@@ -222,7 +222,7 @@ void GameManager::levelComplete() {
     if (current == kLastLevel) SetActive(btnNext, false);
     state_ = GameFlow::LevelComplete;
     Freeze(true);
-    ShowInterstitialAd();
+    ShowInterstitialAd(AdPlacement::LevelComplete);
 }
 
 void GameManager::Freeze(bool pauseAudio) {
@@ -243,7 +243,7 @@ void GameManager::btn_MainMenu() { engine().scenes().LoadScene("MainMenu"); }
 // Only from play: a pause over a lost or won level would let resume start it running again.
 void GameManager::btn_pause() {
     if (state_ != GameFlow::Playing) return;
-    ShowInterstitialAd();
+    ShowInterstitialAd(AdPlacement::Pause);
     SetActive(pausePanel, true);
     SetActive(pauseCamera, true);
     objectsdisable();
