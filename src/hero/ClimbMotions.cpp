@@ -16,7 +16,7 @@ using ClimbState = HeroAnim::ClimbState;
 
 namespace {
 
-constexpr float kVariantFade = 0.1f;    // s
+constexpr float kVariantFade = 0.1f;     // s
 constexpr float kLedgeClipSpeed = 1.1f;  // the vaults play a little faster than recorded
 
 constexpr std::array<std::string_view, 3> kLedges{"climb_ledge", "climb_ledge2", "climb_ledge3"};
@@ -76,7 +76,7 @@ void ClimbMotions::ClimbMovement() {
         case ClimbState::Catch: clips.CrossFade("climb_catch", 0.0f); break;
         case ClimbState::Climb: PlayVariant(climbMotion, kClimbs); break;
         case ClimbState::Short: PlayVariant(shortMotion, kShorts); break;
-        case ClimbState::Edge: Edge(in.GetAxis(names::kHorizontal)); break;
+        case ClimbState::Edge: HangOrShuffle(in.GetAxis(names::kHorizontal)); break;
         case ClimbState::Corner: clips.CrossFade("climb_corner", 0.4f); break;
         case ClimbState::HangL: clips.CrossFade("climb_hangL", 0.3f); break;
         case ClimbState::HangR: clips.CrossFade("climb_hangR", 0.3f); break;
@@ -85,7 +85,7 @@ void ClimbMotions::ClimbMovement() {
     }
 }
 
-void ClimbMotions::Edge(float horizontal) {
+void ClimbMotions::HangOrShuffle(float horizontal) {
     engine::ClipPlayer& clips = *anim_.a;
     if (horizontal == 0.0f) {
         clips.CrossFade(isShort ? "climb_hangShort" : "climb_hang", 0.15f);

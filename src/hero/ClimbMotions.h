@@ -35,7 +35,8 @@ private:
     // Unless `hold` is playing, draws one of `clips` and holds it for its length.
     void PlayVariant(VariantHold& hold, const Variants& clips);
     engine::Coroutine HoldVariant(VariantHold& hold, std::uint32_t draw, float seconds);
-    void Edge(float horizontal);
+    // Hangs still, or shuffles the way the stick points.
+    void HangOrShuffle(float horizontal);
 
     HeroAnim& anim_;
     bool isShort = false;     // the last climb up was a short one: the hanging clips use their short variants
