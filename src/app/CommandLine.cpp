@@ -118,7 +118,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
 std::string UsageText() {
     return "Usage: kurokumo [options]\n"
            "  --headless     run without a window, sound or real time\n"
-           "  --scene NAME   start in the named scene of content/scenes/scenes.json\n"
+           "  --scene NAME   start in the named scene of content/scenes/scenes.json (default MainMenu;\n"
+           "                 Sandbox is a code-built scene that needs no content)\n"
            "  --level N      play level N (1 to 8; stored as the level to play)\n"
            "  --frames N     stop after N rendered frames\n"
            "  --seed N       seed of the random source (default 0)\n"

@@ -22,6 +22,7 @@ namespace {
 
 constexpr double kHeadlessFrameTime = 1.0 / 60.0;  // s per rendered frame without a window
 constexpr long kDefaultHeadlessFrames = 600;
+constexpr const char* kFirstScene = "MainMenu";
 
 int Fail(const std::string& message, int code) {
     std::fprintf(stderr, "kurokumo: %s\n", message.c_str());
@@ -40,12 +41,14 @@ std::optional<std::string> SetUp(engine::Engine& engine, const CommandLine& opti
     if (options.traceFile) {
         if (auto error = engine.Service<HeroTrace>().Open(*options.traceFile)) return error;
     }
-    if (options.scene) {
-        if (auto error = SetUpContent(engine, ContentRoot())) return error;
-        return engine.scenes().LoadNow(*options.scene);
+    const std::string scene = options.scene.value_or(kFirstScene);
+    // The code-built sandbox needs no content, so it runs even where the content is broken.
+    if (scene == kSandboxScene) {
+        engine.scenes().Register(kSandboxScene, BuildSandbox);
+        return engine.scenes().LoadNow(kSandboxScene);
     }
-    engine.scenes().Register(kSandboxScene, BuildSandbox);
-    return engine.scenes().LoadNow(kSandboxScene);
+    if (auto error = SetUpContent(engine, ContentRoot())) return error;
+    return engine.scenes().LoadNow(scene);
 }
 
 }  // namespace

@@ -53,10 +53,12 @@ void MenuOptions::Start() { setSavedOptionvalues(); }
 void MenuOptions::setSavedOptionvalues() {
     engine::PreferenceStore& store = Store();
     using namespace persistence;
+    // First-run defaults; a volume that survived without its difficulty (a store recovered from
+    // damage) is the player's own and stays.
     if (!store.HasKey(keys::kDifficultyForOptions.name)) {
         Write(store, keys::kDifficultyForOptions, 1);
-        Write(store, keys::kMusicValue, 1.0f);
-        Write(store, keys::kFxValue, 1.0f);
+        if (!store.HasKey(keys::kMusicValue.name)) Write(store, keys::kMusicValue, 1.0f);
+        if (!store.HasKey(keys::kFxValue.name)) Write(store, keys::kFxValue, 1.0f);
     }
     ShowDifficulty(Read(store, keys::kDifficultyForOptions));
     if (musicSlider) musicSlider->SetValue(Read(store, keys::kMusicValue));

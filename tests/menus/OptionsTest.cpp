@@ -48,6 +48,15 @@ TEST_F(Options, AFirstRunStoresTheDefaultsAndShowsEasyWithBothSlidersFull) {
     EXPECT_FLOAT_EQ(slider("FxSlider").value(), 1.0f);
 }
 
+TEST_F(Options, AVolumeStoredWithoutADifficultyIsKept) {
+    store().SetFloat("FxValue", 0.25f);  // as a store recovered from damage may hold it
+    Open();
+    EXPECT_EQ(store().GetInt("Difficulty"), 1);
+    EXPECT_FLOAT_EQ(store().GetFloat("FxValue"), 0.25f);
+    EXPECT_FLOAT_EQ(store().GetFloat("MusicValue"), 1.0f);
+    EXPECT_FLOAT_EQ(slider("FxSlider").value(), 0.25f);
+}
+
 TEST_F(Options, TheStoredDifficultyPicksTheHighlightAndAnUnknownOneLeavesTheButtons) {
     struct Case {
         int stored;
