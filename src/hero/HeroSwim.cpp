@@ -55,7 +55,8 @@ void HeroSwim::Start() {
     hPhys = gameObject().GetComponent<HeroPhysic>();
     hClimb = gameObject().GetComponent<HeroClimb>();
     for (engine::Transform* bone : transform().Descendants()) {
-        if (!bone->gameObject().activeInHierarchy()) continue;
+        // The hero's own body is the swimmer, not a bone of the ragdoll.
+        if (bone == &transform() || !bone->gameObject().activeInHierarchy()) continue;
         bones.emplace_back(bone);
         if (bone->gameObject().name() == "root") rootB = bone;
     }

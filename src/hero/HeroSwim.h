@@ -82,7 +82,7 @@ class HeroSwim : public engine::Component {
     engine::Ref<HeroMotor> hMove;
     engine::Ref<HeroPhysic> hPhys;
     engine::Ref<HeroClimb> hClimb;
-    std::vector<engine::Ref<engine::Transform>> bones;  // the hero and his active descendants
+    std::vector<engine::Ref<engine::Transform>> bones;  // the hero's active descendants
     engine::Ref<engine::Transform> rootB;               // the skeleton's root bone
     engine::Ref<engine::GameObject> surfSplash;         // the ripple, active only while swimming
 };
