@@ -34,6 +34,12 @@ class SwimRandomPlayTest : public SwimPool, public ::testing::WithParamInterface
     }
 
     float Speed() const { return glm::length(body->velocity()); }
+    // m/s after a second of the stick held to the right.
+    float SpeedFromTheStick() {
+        Play(R"({ "steps": [ { "frame": 1, "axes": { "Horizontal": 1 } } ] })");
+        Run(50);
+        return Speed();
+    }
 
     engine::KeyboardMouseSource& keyboardMouse = engine.Service<engine::Input>().AddSource<engine::KeyboardMouseSource>();
 };
@@ -74,10 +80,7 @@ TEST_P(SwimRandomPlayTest, TheWaterNeverTakesTheHerosControlForGood) {
         EXPECT_NEAR(Depth(), 1.6f, 0.05f);
     }
     EXPECT_LT(Speed(), 0.05f);
-    // And the stick still moves him, swimming or walking.
-    Play(R"({ "steps": [ { "frame": 1, "axes": { "Horizontal": 1 } } ] })");
-    Run(60);
-    EXPECT_GT(Speed(), 0.5f);
+    EXPECT_GT(SpeedFromTheStick(), 0.5f) << "swimming or walking, the stick moves him";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SwimRandomPlayTest, ::testing::Range<std::uint32_t>(1, 21));
