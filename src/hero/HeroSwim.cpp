@@ -75,9 +75,8 @@ bool HeroSwim::swimStepsRun() const { return canSwim && isSwimming && !climbing(
 
 void HeroSwim::OnTriggerEnter(engine::Collider& other) {
     if (!rb || other.gameObject().name() != kWaterName) return;
-    const bool entering = water.Enter(other);
     distY = SurfaceOf(other);
-    if (entering) EnterWater(other);
+    if (water.Enter(other)) EnterWater();
 }
 
 void HeroSwim::OnTriggerExit(engine::Collider& other) {
@@ -89,9 +88,8 @@ void HeroSwim::OnTriggerExit(engine::Collider& other) {
     }
 }
 
-void HeroSwim::EnterWater(const engine::Collider& volume) {
+void HeroSwim::EnterWater() {
     isSwimming = true;
-    distY = SurfaceOf(volume);
     if (hMove) hMove->canMove = false;
     rb->useGravity = false;
     if (splashFX) StartCoroutine(LateFX(splashFX, 0.0f));
@@ -128,6 +126,11 @@ void HeroSwim::FollowRagdollEnd() {
 }
 
 void HeroSwim::OnDisable() { ragdollFloat.Release(); }
+
+void HeroSwim::OnDestroy() {
+    // The ripple is the hero's own; it must not stay on the water without him.
+    if (surfSplash) Destroy(*surfSplash);
+}
 
 // ---- physics step
 

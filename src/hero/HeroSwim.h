@@ -50,6 +50,7 @@ class HeroSwim : public engine::Component {
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     static void Describe(engine::FieldList<HeroSwim>& fields);
 
@@ -58,7 +59,7 @@ class HeroSwim : public engine::Component {
     bool inRagdoll() const;
     bool grounded() const;
     bool swimStepsRun() const;
-    void EnterWater(const engine::Collider& volume);
+    void EnterWater();
     void LeaveWater();
     void FollowRagdollEnd();
     void Floating();

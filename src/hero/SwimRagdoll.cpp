@@ -18,7 +18,7 @@ void SwimRagdoll::Float(const std::vector<engine::Ref<engine::Transform>>& bones
         body->drag = water.waterDrag;
         // A bone out of the water weighs again: with the lift alone the body would rise for good,
         // with gravity under water it would sink.
-        if (bone->position().y < water.surfaceY) {
+        if (bone->position().y < water.surfaceY - kFloatLine) {
             Weightless(*body);
             body->AddForce(water.lift * kBoneLiftFactor, engine::ForceMode::Acceleration);
         } else if (std::find(weightless_.begin(), weightless_.end(), body) != weightless_.end()) {

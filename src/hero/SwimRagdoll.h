@@ -1,6 +1,7 @@
 #pragma once
-// The limp body of a ragdoll in water: every bone body under the surface is buoyed with its
-// gravity off, those above it fall, all tumble and move against the water's drag. Gravity comes
+// The limp body of a ragdoll in water: every bone body below its float line, a little under the
+// surface, is buoyed with its gravity off, those above it fall, all tumble and move against the
+// water's drag. Gravity comes
 // back to every bone it took it from once the body leaves the water or the ragdoll ends.
 #include <vector>
 
@@ -25,6 +26,9 @@ class SwimRagdoll {
   public:
     static constexpr float kBoneLiftFactor = 3.0f;
     static constexpr float kTumble = 30.0f;  // rad/s², largest random angular acceleration
+    // m under the surface: a limp body floats mostly submerged, and the hero kept on it stays
+    // in the water instead of bobbing in and out at the surface.
+    static constexpr float kFloatLine = 0.3f;
 
     // One physics step of the float for the dynamic bodies of `bones`.
     void Float(const std::vector<engine::Ref<engine::Transform>>& bones, const SwimRagdollSettings& water,

@@ -80,11 +80,11 @@ class SwimRagdollTest : public SwimPool {
     std::vector<engine::Rigidbody*> bones;
 };
 
-TEST_F(SwimRagdollTest, ALimpBodyInTheWaterRisesToTheSurfaceAndFloatsThere) {
+TEST_F(SwimRagdollTest, ALimpBodyInTheWaterRisesToJustUnderTheSurfaceAndFloatsThere) {
     FloatFor(400);
     for (engine::Rigidbody* rb : bones) {
         SCOPED_TRACE(rb->gameObject().name());
-        EXPECT_NEAR(rb->transform().position().y, kSurface, 0.4f);
+        EXPECT_NEAR(rb->transform().position().y, kSurface - SwimRagdoll::kFloatLine, 0.3f);
         EXPECT_FLOAT_EQ(rb->drag, 1.4f);
     }
     // It tumbles: the bodies turn.
