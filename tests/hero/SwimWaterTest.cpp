@@ -61,6 +61,27 @@ TEST_F(SwimWaterTest, TheSwimEventComesEveryPhysicsStepInTheWater) {
     EXPECT_EQ(raised, 100);
 }
 
+TEST_F(SwimWaterTest, AClimbFromTheWaterPausesTheSwimAndTheSwimTakesTheBodyBackAfter) {
+    climb->SetEnabled(false);  // only its flag takes part
+    int raised = 0;
+    swim->doSwimDel += [&raised] { ++raised; };
+    PlaceInWater(kFloatDepth);
+    Run(100);
+    climb->isClimbing = true;
+    raised = 0;
+    Run(50);
+    EXPECT_EQ(raised, 0);
+    EXPECT_TRUE(swim->isSwimming);
+    // The climb ends in the water and hands the body back as it found it on land.
+    motor->canMove = true;
+    body->useGravity = true;
+    climb->isClimbing = false;
+    Run(1);
+    EXPECT_EQ(raised, 1);
+    EXPECT_FALSE(motor->canMove);
+    EXPECT_FALSE(body->useGravity);
+}
+
 TEST_F(SwimWaterTest, StrokesReachTheStrokeSpeedAlongTheAxes) {
     struct Case {
         const char* axes;
