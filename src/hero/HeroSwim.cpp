@@ -154,7 +154,9 @@ void HeroSwim::Floating() {
         rb->AddForce(swim::FloatAcceleration(depth, offsetToSurf, grounded(), liftVector),
                      engine::ForceMode::Acceleration);
         if (inRagdoll()) WaterRagdoll();
-        rb->SetVelocity(swim::LimitSpeed(rb->velocity(), time().deltaTime));
+        const Vec3 velocity = rb->velocity();
+        const Vec3 limited = swim::LimitSpeed(velocity, time().deltaTime);
+        if (limited != velocity) rb->SetVelocity(limited);
     }
     FXWaterSurf();
 }
@@ -163,7 +165,6 @@ void HeroSwim::MoveDive() {
     const engine::Input& in = engine().Service<engine::Input>();
     const float x = in.GetAxis(names::kHorizontal);
     const float y = in.GetAxis(names::kVertical);
-    diveVec = Vec3(0.0f);
     if (x == 0.0f && y == 0.0f) return;
     if (!cam) {
         if (!warnedNoCamera) engine::Log::Error("HeroSwim on '" + gameObject().name() + "' has no camera to stroke by");
@@ -172,7 +173,7 @@ void HeroSwim::MoveDive() {
     }
     const engine::Transform& hero = transform();
     const float tilt = swim::RoundedTilt(swim::CameraTilt(cam->forward(), hero.up()));
-    if (swim::Dives(tilt)) diveVec = -liftVector * waterDrag;
+    const Vec3 diveVec = swim::Dives(tilt) ? -liftVector * waterDrag : Vec3(0.0f);
     const Vec3 direction = diveVec + hero.right() * x + hero.forward() * y;
     rb->AddForce(engine::NormalizedOrZero(direction) * swim::StrokeStrength(tilt, swimSpeed),
                  engine::ForceMode::Acceleration);

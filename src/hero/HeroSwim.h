@@ -70,8 +70,7 @@ class HeroSwim : public engine::Component {
     void FXWaterSurf();
     engine::Coroutine LateFX(const engine::Template* fx, float seconds);
 
-    float distY = 0.0f;  // m, world height of the water surface; 0 out of the water
-    engine::Vec3 diveVec{0.0f};  // m/s², the dive push of the current stroke
+    float distY = 0.0f;          // m, world height of the water surface; 0 out of the water
     float curAngle = 0.0f;       // degrees of body pitch, blended towards its target
     bool gravityOwed = false;    // a ragdoll left the water with the body's gravity still off
     bool wasRagdoll = false;
