@@ -99,6 +99,7 @@ json HeroTrace::HeroState(engine::GameObject& hero) const {
     if (auto* climb = hero.GetComponent<kurokumo::HeroClimb>()) {
         state["climbState"] = kurokumo::NameOf(climb->climbState);
     }
+    if (auto* swim = hero.GetComponent<kurokumo::HeroSwim>()) state["inWater"] = swim->isSwimming;
     json clips = json::array();
     if (auto* player = hero.GetComponent<engine::ClipPlayer>()) {
         for (const auto& clip : player->states()) {

@@ -5,6 +5,7 @@
 #include "camera/HeroCamera.h"
 #include "camera/PauseCameraRotation.h"
 #include "camera/SmoothMouse.h"
+#include "camera/UnderWaterFX.h"
 #include "engine/content/ComponentRegistry.h"
 
 namespace kurokumo {
@@ -15,6 +16,7 @@ void RegisterCameraComponents(engine::ComponentRegistry& registry) {
     registry.Register<CameraCollision>("CameraCollision");
     registry.Register<CameraShake>("CameraShake");
     registry.Register<SmoothMouse>("SmoothMouse");
+    registry.Register<UnderWaterFX>("UnderWaterFX");
 }
 
 }  // namespace kurokumo

@@ -62,6 +62,7 @@ TEST_F(HeroTraceTest, WritesOneLinePerFrameWithTheHeroAndTheEventsOfThatFrame) {
     const json& standing = lines[15]["hero"];
     EXPECT_EQ(standing["grounded"], true);
     EXPECT_EQ(standing["moveState"], "Normal");
+    EXPECT_EQ(standing["inWater"], false);
     EXPECT_FALSE(standing["clips"].empty());
     EXPECT_EQ(lines[35]["hero"]["mainState"], "Normal") << "the landing from the start point is over";
 
