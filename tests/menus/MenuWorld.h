@@ -28,7 +28,11 @@ namespace kurokumo::testing {
 
 class MenuWorld {
 public:
-    MenuWorld() : store(std::make_unique<engine::PreferenceStore>(directory.path())) {
+    // `dataDirectory`: where the progress is kept; a scratch folder of its own when empty. Two
+    // worlds over one folder are two runs of the game.
+    explicit MenuWorld(std::filesystem::path dataDirectory = {})
+        : data(dataDirectory.empty() ? directory.path() : std::move(dataDirectory)),
+          store(std::make_unique<engine::PreferenceStore>(data)) {
         record = std::make_unique<persistence::Preferences>(*store);
         persistence::Preferences::Replace(record.get());
         engine.Service<engine::RenderSystem>().SetViewportSize(1920, 1080);
@@ -38,7 +42,7 @@ public:
         });
         EXPECT_FALSE(app::SetUpContent(engine, app::ContentRoot()));
         persistence::Settings::Use(
-            persistence::LoadSettings(app::ContentRoot() / persistence::Settings::kFileName, directory.path() / "none").settings);
+            persistence::LoadSettings(app::ContentRoot() / persistence::Settings::kFileName, data / "none").settings);
     }
     ~MenuWorld() {
         persistence::Preferences::Replace(nullptr);
@@ -54,15 +58,19 @@ public:
     }
     std::string active() { return engine.scenes().activeName(); }
 
-    engine::GameObject& Object(const std::string& path) {
+    engine::GameObject* Find(const std::string& path) {
         for (engine::GameObject* root : engine.scene().roots()) {
-            if (path == root->name()) return *root;
+            if (path == root->name()) return root;
             if (path.starts_with(root->name() + "/")) {
                 if (engine::Transform* child = root->transform().Find(path.substr(root->name().size() + 1))) {
-                    return child->gameObject();
+                    return &child->gameObject();
                 }
             }
         }
+        return nullptr;
+    }
+    engine::GameObject& Object(const std::string& path) {
+        if (engine::GameObject* found = Find(path)) return *found;
         ADD_FAILURE() << "no object " << path;
         return *engine.scene().roots().front();
     }
@@ -93,9 +101,10 @@ public:
 
     persistence::Preferences& progress() { return *record; }
     // The store as it is on disk: what a restart would read.
-    engine::PreferenceStore Reopened() const { return engine::PreferenceStore(directory.path()); }
+    engine::PreferenceStore Reopened() const { return engine::PreferenceStore(data); }
 
     engine::testing::TempDirectory directory;
+    std::filesystem::path data;
     std::unique_ptr<engine::PreferenceStore> store;
     std::unique_ptr<persistence::Preferences> record;
     std::vector<std::string> opened;  // addresses the game asked the browser for
