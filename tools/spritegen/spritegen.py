@@ -204,19 +204,6 @@ def sword():
     return icon(union(blade, guard, grip))
 
 
-def sword_picture(blade_color, guard_color, grip_color, length):
-    """A sword lying diagonally, for the sword selection: its size and colours tell them apart."""
-    c = Canvas(256, 256)
-    c.fill(box(4, 4, 252, 252, 28), DARK, alpha=0.7)
-    tip = (36 + length, 220 - length)
-    blade = polygon([(60, 214), (tip[0] - 14, tip[1] + 4), tip, (tip[0] - 4, tip[1] + 14), (66, 220)])
-    c.fill(blade, blade_color, shade=lambda x, y: 0.8 + 0.3 * (x - y + 256) / 512)
-    c.fill(segment(40, 188, 90, 238, 16), guard_color)
-    c.fill(segment(56, 206, 24, 238, 14), grip_color)
-    c.fill(circle(20, 242, 9), guard_color)
-    return c
-
-
 def stat_bar(level):
     """Five cells of which `level` are lit: how fast, strong or far-reaching a sword is."""
     c = Canvas(320, 48)
@@ -292,10 +279,6 @@ SPRITES = {
     "icon_sword": sword,
     "icon_jump": lambda: icon(union(polygon([(64, 18), (104, 62), (24, 62)]), box(50, 58, 78, 108, 4))),
     "button_selected": lambda: button((0.30, 0.27, 0.16), (0.98, 0.78, 0.20)),
-    "sword_1": lambda: sword_picture((0.72, 0.74, 0.78), (0.45, 0.32, 0.18), (0.30, 0.18, 0.10), 120),
-    "sword_2": lambda: sword_picture((0.86, 0.88, 0.92), (0.25, 0.25, 0.30), (0.10, 0.10, 0.14), 150),
-    "sword_3": lambda: sword_picture((0.80, 0.86, 1.00), (0.85, 0.65, 0.15), (0.55, 0.10, 0.12), 170),
-    "sword_4": lambda: sword_picture((1.00, 0.55, 0.35), (0.20, 0.20, 0.22), (0.85, 0.65, 0.15), 190),
     **{f"stat_{level}": (lambda level=level: stat_bar(level)) for level in range(1, 6)},
     "coin": coin,
     "heart": heart,
@@ -303,6 +286,10 @@ SPRITES = {
     "healthbar_frame": health_frame,
     "healthbar_fill": health_fill,
 }
+
+
+# Rendered from the sword models by tools/cliptool/swords.py, so not drawn here.
+RENDERED = {f"sword_{index}" for index in range(1, 5)}
 
 
 def main(argv):
@@ -319,7 +306,7 @@ def main(argv):
                 stale.append(path.name)
         else:
             path.write_bytes(png(canvas.width, canvas.height, raw))
-    extra = sorted(p.name for p in OUT.glob("*.png") if p.stem not in SPRITES)
+    extra = sorted(p.name for p in OUT.glob("*.png") if p.stem not in SPRITES and p.stem not in RENDERED)
     if check and (stale or extra):
         for name in stale:
             print(f"content/sprites/{name} is not what tools/spritegen/spritegen.py draws")
