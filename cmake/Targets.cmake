@@ -31,9 +31,10 @@ function(kurokumo_library name)
   kurokumo_warnings(${name})
 endfunction()
 
-# kurokumo_test(NAME DEPS dep...): one GoogleTest binary from the calling folder's *.cpp files.
+# kurokumo_test(NAME DEPS dep... [LABELS label...]): one GoogleTest binary from the calling
+# folder's *.cpp files; its cases carry the labels (`ctest -LE soak` leaves the long ones out).
 function(kurokumo_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()  # a folder whose first test is still being written
@@ -47,7 +48,12 @@ function(kurokumo_test name)
   kurokumo_warnings(${name})
   include(GoogleTest)
   # Cases are named by their test name; the values of parameterised cases would bloat the listing.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+  set(properties)
+  if(ARG_LABELS)
+    set(properties PROPERTIES LABELS "${ARG_LABELS}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+                       ${properties})
 endfunction()
 
 # kurokumo_benchmark(NAME SOURCES... DEPS dep...)

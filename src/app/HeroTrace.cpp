@@ -100,6 +100,10 @@ json HeroTrace::HeroState(engine::GameObject& hero) const {
         state["climbState"] = kurokumo::NameOf(climb->climbState);
     }
     if (auto* swim = hero.GetComponent<kurokumo::HeroSwim>()) state["inWater"] = swim->isSwimming;
+    if (auto* physic = hero.GetComponent<kurokumo::HeroPhysic>()) {
+        state["isRagdoll"] = physic->isRagdoll;
+        state["isAlive"] = physic->isAlive;
+    }
     json clips = json::array();
     if (auto* player = hero.GetComponent<engine::ClipPlayer>()) {
         for (const auto& clip : player->states()) {

@@ -6,6 +6,7 @@
 Reads
   content/rig/ninja.json                  bones, rest offsets, the primitives of the body, palettes, swords
   content/rig/poses.json                  named poses of the rig, shared by every clip set
+  content/rig/ragdoll.json                the hero's bone bodies, colliders and joints
   content/clips/<set>/motions/*.json      the motions, written by hand (content/clips/README.md)
 and writes
   content/clips/<set>/<set>.json          the clip file the game loads
@@ -25,6 +26,7 @@ from pathlib import Path
 REPO = Path(__file__).resolve().parents[2]
 RIG = REPO / "content/rig/ninja.json"
 POSES = REPO / "content/rig/poses.json"  # poses every clip set may key
+RAGDOLL = REPO / "content/rig/ragdoll.json"  # the hero's ragdoll bodies
 CLIP_SETS = {"hero": "hero", "enemy": "enemy"}  # folder under content/clips -> clip file stem
 BODIES = {"NinjaBody": "hero", "EnemyNinjaBody": "enemy"}  # template name -> palette
 
@@ -493,6 +495,29 @@ def sword_effects(kind, model, path):
     return effects
 
 
+def ragdoll_bones(nodes, parents, ragdoll):
+    """Every ragdoll bone gets a body and a collider, kinematic triggers until a ragdoll starts,
+    and a joint to the nearest bone above it that has a body."""
+    with_body = {entry["bone"] for entry in ragdoll["bones"]}
+    for entry in ragdoll["bones"]:
+        name = entry["bone"]
+        if name not in nodes:
+            raise ContentError(f"{shown(RAGDOLL)}: no bone '{name}' in the rig")
+        node = nodes[name]
+        node["tag"] = ragdoll["tag"]
+        node["layer"] = ragdoll["layer"]
+        components = [{"type": "Rigidbody", "mass": entry["mass"], "isKinematic": True},
+                      dict(entry["collider"], isTrigger=True)]
+        if "joint" in entry:
+            above = parents[name]
+            while above is not None and above not in with_body:
+                above = parents[above]
+            if above is None:
+                raise ContentError(f"{shown(RAGDOLL)}: bone '{name}' has a joint but no bone with a body above it")
+            components.append(dict(entry["joint"], connectedBody="/".join(bone_chain(parents, above))))
+        node["components"] = components
+
+
 def body(rig, palette_name):
     palette = rig.palettes[palette_name]
     nodes = {}
@@ -507,8 +532,12 @@ def body(rig, palette_name):
         if bone["parent"] is not None:
             nodes[bone["parent"]]["children"].append(nodes[bone["name"]])
     if palette_name == "hero":
-        # Hidden until the hero's animation shows the hand and holster models of his sword.
         parents = {b["name"]: b["parent"] for b in rig.bones}
+        try:
+            ragdoll_bones(nodes, parents, read_json(RAGDOLL))
+        except (KeyError, TypeError) as error:
+            raise ContentError(f"{shown(RAGDOLL)}: {explain(error)}") from None
+        # Hidden until the hero's animation shows the hand and holster models of his sword.
         for kind in ("hand", "holster"):
             mount = rig.swords[kind]
             for i, model in enumerate(rig.swords["models"]):
