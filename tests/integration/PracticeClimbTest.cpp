@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "PracticeLevel.h"
+#include "engine/input/Pointers.h"
 #include "engine/input/TimelineParser.h"
+#include "hero/HeroAnim.h"
 #include "hero/HeroClimb.h"
 #include "hero/HeroMotor.h"
 
@@ -38,6 +40,38 @@ TEST_F(PracticeClimb, TheCourseIsClimbedFromTheGroundToTheTopOfTheTower) {
     EXPECT_FALSE(climb->isClimbing);
     EXPECT_TRUE(motor->grounded);
     EXPECT_NEAR(hero->transform().position().y, kTowerTop, 0.05f);
+}
+
+TEST_F(PracticeClimb, TheUnstuckButtonShowsForAHeroStuckJumpingAtAWallAndPutsHimBackToHanging) {
+    auto* climb = hero->GetComponent<HeroClimb>();
+    auto* anim = hero->GetComponent<HeroAnim>();
+    engine::GameObject* unstuck = engine.scene().FindWithTag("1");
+    ASSERT_NE(unstuck, nullptr);
+    engine::Transform* button = unstuck->transform().Find("Button");
+    ASSERT_NE(button, nullptr);
+    Run(60);
+    EXPECT_FALSE(button->gameObject().activeSelf());
+
+    // Stuck in a wall jump that nothing moves on.
+    climb->canClimb = false;
+    climb->climbState = HeroClimbState::WallJump;
+    climb->doClimbDel.Raise(std::string("WallJump"));
+    Run(HeroClimb::unstuckFrames);
+    EXPECT_FALSE(button->gameObject().activeSelf());
+    Run(1);
+    ASSERT_TRUE(button->gameObject().activeSelf());
+
+    // Tapped where it shows on the headless 1280 x 720 screen, at the top in the middle.
+    const engine::TimelineParse tap = engine::ParseTimeline(R"({ "steps": [
+        { "frame": 1, "touches": [ { "finger": 0, "action": "down", "at": [0.5, 0.088] } ] },
+        { "frame": 2, "touches": [ { "finger": 0, "action": "up" } ] }
+    ] })", "tap.json");
+    ASSERT_EQ(tap.error, "");
+    engine.Service<engine::Pointers>().PlayTouches(tap.steps);
+    Run(3);
+    EXPECT_EQ(climb->climbState, HeroClimbState::Edge);
+    EXPECT_EQ(anim->climbState, HeroAnimClimbState::Edge);
+    EXPECT_FALSE(button->gameObject().activeSelf());
 }
 
 }  // namespace
