@@ -15,6 +15,13 @@ constexpr float kPreShortFallBackSeconds = 0.3f;
 
 bool HeroClimb::WindUpGoesOn(ClimbState windUp) const { return EHeld() && climbState == windUp; }
 
+std::uint64_t HeroClimb::BeginWindUp(bool& running, const char* text, ClimbState windUp) {
+    running = true;
+    Raise(text);
+    climbState = windUp;
+    return climbNumber;
+}
+
 void HeroClimb::FallBackToHeldEdge() {
     nextPoint = HandPoint();
     curT = lastT;
@@ -24,10 +31,7 @@ void HeroClimb::FallBackToHeldEdge() {
 // A wind-up whose climb was let go of meanwhile (a ragdoll started) ends without touching the
 // state: the fallback would otherwise leave a detached hero in a phase that no test leaves.
 engine::Coroutine HeroClimb::Prepare() {
-    const std::uint64_t climb = climbNumber;
-    isPreparing = true;
-    Raise("Prepare");
-    climbState = ClimbState::Prepare;
+    const std::uint64_t climb = BeginWindUp(isPreparing, "Prepare", ClimbState::Prepare);
     co_await engine::WaitForSeconds{kPrepareSeconds};
     if (!ClimbEndedSince(climb) && WindUpGoesOn(ClimbState::Prepare)) {
         Raise("Climb");
@@ -42,11 +46,8 @@ engine::Coroutine HeroClimb::Prepare() {
 }
 
 engine::Coroutine HeroClimb::PreShort(ClimbState cS) {
-    const std::uint64_t climb = climbNumber;
     const bool fromAir = climbState == ClimbState::None;
-    isPreShort = true;
-    Raise("PreShort");
-    climbState = ClimbState::PreShort;
+    const std::uint64_t climb = BeginWindUp(isPreShort, "PreShort", ClimbState::PreShort);
     if (fromAir) {
         co_await engine::NextFrame{};
     } else {
@@ -72,10 +73,8 @@ engine::Coroutine HeroClimb::PreShort(ClimbState cS) {
 }
 
 engine::Coroutine HeroClimb::PreTop() {
-    const std::uint64_t climb = climbNumber;
-    isPreparing = true;
-    Raise(HeldKind() == ClimbObjectKind::OverhangTop ? "PreOh" : "Prepare");
-    climbState = ClimbState::Prepare;
+    const char* text = HeldKind() == ClimbObjectKind::OverhangTop ? "PreOh" : "Prepare";
+    const std::uint64_t climb = BeginWindUp(isPreparing, text, ClimbState::Prepare);
     co_await engine::WaitForSeconds{kPreTopSeconds};
     if (!ClimbEndedSince(climb) && WindUpGoesOn(ClimbState::Prepare)) {
         Raise("Top");

@@ -127,6 +127,8 @@ class HeroClimb : public engine::Component {
     engine::Coroutine Prepare();
     engine::Coroutine PreShort(ClimbState cS);
     engine::Coroutine PreTop();
+    // Raises the wind-up's text and enters its state, with its guard set; the climb it belongs to.
+    std::uint64_t BeginWindUp(bool& running, const char* text, ClimbState windUp);
     // The climb goes on after a wind-up only while E is held and nothing replaced its state.
     bool WindUpGoesOn(ClimbState windUp) const;
     // The climb this wind-up belongs to has been let go of (a ragdoll, an exit).

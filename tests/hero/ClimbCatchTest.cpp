@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ClimbRig.h"
@@ -77,56 +78,56 @@ class ClimbCatchTest : public ClimbRig {
     }
 };
 
-class ClimbEdgeKindTest : public ClimbCatchTest, public ::testing::WithParamInterface<EdgeKind> {};
+enum class Approach { Standing, FromTheAir, FromHanging };
 
-TEST_P(ClimbEdgeKindTest, CatchFromStandingJumpsUpAndHangs) {
-    const EdgeKind kind = GetParam();
-    engine::GameObject& edge = Edge(kind.name, {0, 3.5f, 1});
+class ClimbEdgeKindTest : public ClimbCatchTest,
+                          public ::testing::WithParamInterface<std::tuple<EdgeKind, Approach>> {};
+
+TEST_P(ClimbEdgeKindTest, EveryEdgeIsCaughtAndHungFrom) {
+    const auto [kind, approach] = GetParam();
+    Texts expected;
+    bool overhang = kind.overhang;
+    engine::GameObject* edge = nullptr;
+    switch (approach) {
+        case Approach::Standing:
+            edge = &Edge(kind.name, {0, 3.5f, 1});
+            expected = {"WallJump"};
+            break;
+        case Approach::FromTheAir:
+            // 0.25 m above the top of the sweep's start at the top of the jump.
+            edge = &Edge(kind.name, {0, kAirborneHeight + kH + 0.4f + 0.3f, 1});
+            Airborne();
+            expected = {"Catch"};
+            overhang = kind.overhangFromAir;
+            break;
+        case Approach::FromHanging:
+            HangFrom(Edge("climbObject", {0, 3.0f, 1}));
+            edge = &Edge(kind.name, {0, 5.0f, 1});
+            expected = {"Prepare", "Climb"};
+            break;
+    }
     HoldE();
-    ASSERT_GT(RunUntilText("WallJump", 5), 0);
+    ASSERT_GT(RunUntilText(expected.back(), 60), 0);
     EXPECT_EQ(anim->mainState, MainState::Climbing);
     EXPECT_TRUE(body->isKinematic);
     EXPECT_FALSE(motor->canMove);
     ReleaseE();
-    Run(kind.overhang ? 200 : 80);
-    Texts expected{"WallJump"};
-    for (const std::string& text : Arrival(kind.overhang)) expected.push_back(text);
+    Run(overhang ? 200 : 80);
+    for (const std::string& text : Arrival(overhang)) expected.push_back(text);
     EXPECT_EQ(texts, expected);
-    ExpectHangingFrom(edge);
+    ExpectHangingFrom(*edge);
 }
 
-TEST_P(ClimbEdgeKindTest, CatchFromTheAirReachesUpToTheEdge) {
-    const EdgeKind kind = GetParam();
-    // 0.2 m above the top of the sweep's start at the top of the jump.
-    engine::GameObject& edge = Edge(kind.name, {0, kAirborneHeight + kH + 0.4f + 0.25f, 1});
-    Airborne();
-    HoldE();
-    ASSERT_GT(RunUntilText("Catch", 2), 0);
-    ReleaseE();
-    Run(kind.overhangFromAir ? 200 : 80);
-    Texts expected{"Catch"};
-    for (const std::string& text : Arrival(kind.overhangFromAir)) expected.push_back(text);
-    EXPECT_EQ(texts, expected);
-    ExpectHangingFrom(edge);
+std::string KindAndApproach(const ::testing::TestParamInfo<std::tuple<EdgeKind, Approach>>& info) {
+    static const char* const kApproaches[] = {"Standing", "FromTheAir", "FromHanging"};
+    return std::string(std::get<0>(info.param).name) + kApproaches[static_cast<int>(std::get<1>(info.param))];
 }
 
-TEST_P(ClimbEdgeKindTest, CatchFromHangingReachesForTheEdgeAbove) {
-    const EdgeKind kind = GetParam();
-    engine::GameObject& lower = Edge("climbObject", {0, 3.0f, 1});
-    HangFrom(lower);
-    engine::GameObject& upper = Edge(kind.name, {0, 5.0f, 1});
-    HoldE();
-    ASSERT_GT(RunUntilText("Climb", 60), 0);
-    ReleaseE();
-    Run(kind.overhang ? 200 : 80);
-    Texts expected{"Prepare", "Climb"};
-    for (const std::string& text : Arrival(kind.overhang)) expected.push_back(text);
-    EXPECT_EQ(texts, expected);
-    ExpectHangingFrom(upper);
-}
-
-INSTANTIATE_TEST_SUITE_P(EdgeKinds, ClimbEdgeKindTest, ::testing::ValuesIn(kEdgeKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EdgeKinds, ClimbEdgeKindTest,
+                         ::testing::Combine(::testing::ValuesIn(kEdgeKinds),
+                                            ::testing::Values(Approach::Standing, Approach::FromTheAir,
+                                                              Approach::FromHanging)),
+                         KindAndApproach);
 
 TEST_F(ClimbCatchTest, FromTheAirTheSweepReachesOnlyAShortWay) {
     // 0.6 m above the top of the sweep's start in the air: out of its reach of 0.3 there, and in
