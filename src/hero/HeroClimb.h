@@ -1,6 +1,6 @@
 #pragma once
 // Lets the hero climb edges, walls, ledges and overhangs. While E is held it looks for climbable
-// objects above the hands and ahead of the knees, attaches the hero to them (his body turns
+// objects above the hands and a ledge ahead of the waist, attaches the hero to them (his body turns
 // kinematic and the motor lets go of it), moves him one step per frame for the climb phase, and
 // lets go again. Every change of phase is announced as text on doClimbDel.
 //
