@@ -73,7 +73,7 @@ void HeroClimb::WallClimb() {
         }
         if (vertical != 0.0f) MoveTo(engine::Lerp(self.position(), inputVec, time().deltaTime * climbSpeed * 1.3f));
     }
-    if (EHeld() && !grounded()) climbState = ClimbState::None;
+    if (EHeld() && !eHeldSinceCatch && !grounded()) climbState = ClimbState::None;
 }
 
 void HeroClimb::LedgeJump() {

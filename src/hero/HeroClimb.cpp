@@ -68,6 +68,7 @@ void HeroClimb::TakeBody() {
 
 void HeroClimb::Attach(const engine::RaycastHit& hit) {
     TakeBody();
+    eHeldSinceCatch = EHeld();
     nextPoint = hit.point;
     lastT = curT;
     curT = hit.transform;
@@ -94,6 +95,7 @@ void HeroClimb::Update() {
     } else {
         count = 0;
     }
+    if (!EHeld()) eHeldSinceCatch = false;
     if (!canClimb) return;
     Check();
     if (!isClimbing) return;

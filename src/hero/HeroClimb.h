@@ -159,6 +159,9 @@ class HeroClimb : public engine::Component {
     bool speedInterval = false;
     bool reset = false;
     bool pushPending = false;  // ExitClimb's push has not reached the body yet
+    // E is still held from the press that caught the held object: a wall climber lets go only on
+    // a press of his own, or a catch from the air would let go in the frame it caught.
+    bool eHeldSinceCatch = false;
     int count = 0;                  // consecutive frames in WallJump
     std::uint64_t climbNumber = 0;  // counts the exits, so a wind-up knows its climb has ended
 };

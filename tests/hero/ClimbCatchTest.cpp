@@ -146,11 +146,27 @@ TEST_F(ClimbCatchTest, FromTheAirTheSweepReachesOnlyAShortWay) {
     EXPECT_GT(RunUntilText("WallJump", 5), 0) << "not caught from standing";
 }
 
-TEST_F(ClimbCatchTest, NothingIsCaughtWithoutE) {
+TEST_F(ClimbCatchTest, SwimmingTheSweepReachesAsFarAsStanding) {
+    Edge("climbObject", {0, kAirborneHeight + kH + 0.4f + 0.65f, 1});
+    swim->isSwimming = true;  // as the swim component has it in water
+    Airborne();
+    HoldE();
+    Run(1);
+    EXPECT_EQ(texts, Texts{"Catch"});
+}
+
+TEST_F(ClimbCatchTest, NothingIsCaughtWithoutEOrWhileClimbingIsOff) {
     Edge("climbObject", {0, 3.5f, 1});
     Run(30);
     EXPECT_EQ(texts, Texts{});
+    climb->canClimb = false;  // as during a ragdoll
+    HoldE();
+    Run(30);
+    EXPECT_EQ(texts, Texts{});
     EXPECT_FALSE(climb->isClimbing);
+    climb->canClimb = true;
+    Run(1);
+    EXPECT_EQ(texts, Texts{"WallJump"});
 }
 
 // A reach from hanging that travels 1 or less before touching the next edge is a short one.

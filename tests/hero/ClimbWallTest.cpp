@@ -16,6 +16,12 @@ class ClimbWallTest : public ClimbRig {
     static constexpr float kWallTop = 6.0f;     // m
     static constexpr float kWallBottom = 2.6f;  // m, just above the standing sweep's start
 
+    // E down for one frame.
+    void TapE() {
+        HoldE();
+        Run(1);
+        ReleaseE();
+    }
     // Catches the wall panel in front from standing and runs until the hero climbs it.
     void StartClimbing() {
         HoldE();
@@ -51,6 +57,34 @@ TEST_F(ClimbWallTest, AWallIsJumpedAtClimbedUpAndHungFromAtItsTop) {
     EXPECT_NEAR(Local().y, -kH, 0.02f);
     EXPECT_NEAR(Local().z, -kW, 0.02f);
 }
+
+struct WallCatch {
+    const char* name;
+    float height;  // m of the hero at the catch
+    bool swimming;
+    std::vector<std::string> texts;
+};
+
+class ClimbWallCatchTest : public ClimbWallTest, public ::testing::WithParamInterface<WallCatch> {};
+
+TEST_P(ClimbWallCatchTest, AWallIsCaughtFromTheGroundTheAirAndTheWater) {
+    const WallCatch c = GetParam();
+    const float bottom = c.height + kH + 0.4f + 0.1f;
+    engine::GameObject& wall = Wall("climbWall", {0, bottom + 3, 1}, 3);
+    swim->isSwimming = c.swimming;
+    if (c.height > 0) hero->transform().SetPosition({0, c.height, 0});
+    TapE();
+    ASSERT_GT(RunUntilClimb(HeroClimbState::WallClimb, 60), 0);
+    EXPECT_EQ(texts, c.texts);
+    EXPECT_EQ(climb->held(), &wall.transform());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catches, ClimbWallCatchTest,
+    ::testing::Values(WallCatch{"Standing", 0, false, {"WallJump", "WallClimb"}},
+                      WallCatch{"FromTheAir", 1.5f, false, {"WallClimb"}},
+                      WallCatch{"Swimming", 1.5f, true, {"WallJump", "WallClimb"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ClimbWallTest, ClimbingDownEndsWhereTheWallEndsBelow) {
     Wall("climbWall", {0, kWallTop, 1}, kWallTop - kWallBottom);
@@ -90,9 +124,13 @@ TEST_F(ClimbWallTest, PullingDownOntoGroundEndsTheClimb) {
     EXPECT_GT(Position().y, 3.0f);
 }
 
-TEST_F(ClimbWallTest, EHeldOnAWallLetsGo) {
+TEST_F(ClimbWallTest, EPressedOnAWallLetsGo) {
     Wall("climbWall", {0, kWallTop, 1}, kWallTop - kWallBottom);
-    StartClimbing();
+    // The press that caught the wall, held on a while, does not let go.
+    HoldE();
+    Run(15);
+    ReleaseE();
+    ASSERT_EQ(climb->climbState, HeroClimbState::WallClimb);
     ClimbTo(3.2f);
     texts.clear();
     HoldE();
