@@ -63,6 +63,7 @@ TEST_P(ClimbShuffleTest, ShufflesToTheEndOfTheEdgeAndDropsOffIt) {
     ASSERT_GT(RunUntilText("None", 100), 0);
     EXPECT_EQ(texts.back(), "None");
     EXPECT_GT(Count(shuffle.endText), 1) << "announced every frame at the end";
+    EXPECT_EQ(Count("Corner"), 0) << "the held edge taken for a corner";
     EXPECT_FALSE(climb->isClimbing);
     // Let go where the edge ends, 2 m from its middle.
     EXPECT_NEAR(std::abs(Position().x), 2.0f, 0.03f);
