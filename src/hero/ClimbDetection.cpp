@@ -2,7 +2,6 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/physics/Rigidbody.h"
 #include "hero/HeroClimb.h"
 #include "hero/HeroMotor.h"
 
