@@ -119,6 +119,18 @@ TEST_F(ClimbWindUpTest, LettingGoPushesDownAndStandsTheHeroUpright) {
     EXPECT_TRUE(texts == Texts{"None"}) << "exited twice";
 }
 
+TEST_F(ClimbWindUpTest, AHeldEdgeThatGoesAwayLetsGo) {
+    engine::GameObject& edge = Edge("climbObject", {0, 3.5f, 1});
+    HangFrom(edge);
+    engine.scene().Destroy(edge);
+    Run(3);
+    EXPECT_EQ(texts, Texts{"None"});
+    EXPECT_FALSE(climb->isClimbing);
+    EXPECT_FALSE(body->isKinematic);
+    Run(100);
+    EXPECT_TRUE(motor->grounded);
+}
+
 TEST_F(ClimbWindUpTest, AHeroStuckJumpingAtAWallGetsTheUnstuckButtonOnce) {
     climb->canClimb = false;  // nothing moves him on
     climb->climbState = HeroClimbState::WallJump;
