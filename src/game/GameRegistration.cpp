@@ -7,6 +7,7 @@
 #include "game/LevelGoal.h"
 #include "game/Player.h"
 #include "game/PlayerHit.h"
+#include "game/UnstuckButton.h"
 #include "game/triggerZombie.h"
 
 namespace kurokumo {
@@ -19,6 +20,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<Fire>("Fire");
     registry.Register<GameManager>("GameManager");
     registry.Register<LevelGoal>("LevelGoal");
+    registry.Register<UnstuckButton>("UnstuckButton");
 }
 
 }  // namespace kurokumo

@@ -99,6 +99,8 @@ void HeroPhysic::StartRagdoll() {
     const engine::Vec3 v = rb && !rb->isKinematic ? rb->velocity() : engine::Vec3(0.0f);
     if (hMotion) hMotion->useProceduralMotions = false;
     SetClipPlayer(false);
+    // A climbing hero lets go first, so the body below is left as the climb leaves it.
+    if (hClimb && hClimb->isClimbing) hClimb->ExitClimb();
     if (hClimb) hClimb->canClimb = false;
     if (hMove) hMove->canMove = false;
     // The capsule rides on the body: it neither falls nor pushes while the bones do. A ragdoll

@@ -17,8 +17,8 @@ namespace {
 constexpr double kScriptFrame = 1.0 / 60.0;  // s, the frame the script was written for
 constexpr float kSurface = 3.0f;             // m, the pool's water surface
 constexpr float kFloatDepth = 1.6f;          // m
-constexpr long kFloating = 1000;             // frames: floating, before the look up
-constexpr long kLookedUp = 1150;
+constexpr long kFloating = 1450;             // frames: floating, before the look up
+constexpr long kLookedUp = 1600;
 
 std::string ReadScript() {
     std::ifstream file(KUROKUMO_SOURCE_DIR "/docs/walk-into-the-pool.json");
