@@ -10,6 +10,7 @@
 #include "hero/HeroAnim.h"
 #include "hero/HeroClimb.h"
 #include "hero/HeroMotor.h"
+#include "hero/HeroPhysic.h"
 
 namespace kurokumo::test {
 namespace {
@@ -40,6 +41,34 @@ TEST_F(PracticeClimb, TheCourseIsClimbedFromTheGroundToTheTopOfTheTower) {
     EXPECT_FALSE(climb->isClimbing);
     EXPECT_TRUE(motor->grounded);
     EXPECT_NEAR(hero->transform().position().y, kTowerTop, 0.05f);
+}
+
+TEST_F(PracticeClimb, ARagdollLetsGoOfTheWallAndClimbingComesBackWithTheStandUp) {
+    auto* climb = hero->GetComponent<HeroClimb>();
+    auto* physic = hero->GetComponent<HeroPhysic>();
+    auto* anim = hero->GetComponent<HeroAnim>();
+    engine::TimelineParse timeline = engine::LoadTimeline(KUROKUMO_SOURCE_DIR "/docs/climb-course.json");
+    ASSERT_EQ(timeline.error, "");
+    engine.Service<engine::Input>().AddSource<engine::TimelineSource>(std::move(timeline.steps));
+    int frame = 0;
+    for (; frame < kCourseFrames && !(climb->isClimbing && climb->climbState == HeroClimbState::Edge); ++frame) {
+        engine.Frame(kGameFrame);
+    }
+    ASSERT_TRUE(climb->isClimbing) << "never hung on the course";
+
+    physic->start = true;
+    engine.Frame(kGameFrame);
+    ASSERT_TRUE(physic->isRagdoll);
+    EXPECT_FALSE(climb->isClimbing) << "the ragdoll lets go";
+    EXPECT_EQ(climb->climbState, HeroClimbState::None);
+    for (int i = 0; i < 30; ++i) {
+        engine.Frame(kGameFrame);
+        EXPECT_FALSE(climb->isClimbing) << "no climb while he falls, whatever E does";
+        EXPECT_FALSE(climb->canClimb);
+    }
+    for (int i = 0; i < 900 && (physic->isRagdoll || anim->mainState != MainState::Normal); ++i) engine.Frame(kGameFrame);
+    EXPECT_FALSE(physic->isRagdoll);
+    EXPECT_TRUE(climb->canClimb) << "climbing comes back with the hero's control";
 }
 
 TEST_F(PracticeClimb, TheUnstuckButtonShowsForAHeroStuckJumpingAtAWallAndPutsHimBackToHanging) {
