@@ -1,0 +1,21 @@
+#include "engine/platform/SystemBrowser.h"
+
+#include <emscripten.h>
+
+namespace engine {
+namespace {
+EM_JS(int, kurokumo_open_tab, (const char* url), {
+    try {
+        // With noopener the page gets no handle back, so only a thrown refusal says it failed.
+        window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
+        return 1;
+    } catch (refused) {
+        console.warn("kurokumo: the browser did not open a tab: " + refused);
+        return 0;
+    }
+});
+}  // namespace
+
+bool OpenInSystemBrowser(const std::string& url) { return kurokumo_open_tab(url.c_str()) != 0; }
+
+}  // namespace engine
