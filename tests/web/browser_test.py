@@ -1,0 +1,183 @@
+#!/usr/bin/env python3
+"""The browser build in Debian's headless Chromium, WebGL 2 on its software renderer, on a phone's
+landscape viewport with touch: the page renders, a finger on the stick moves the hero, a stored
+value survives a reload, and a browser without WebGL 2 gets a clear message.
+
+browser_test.py PAGE_FOLDER [--screenshot FILE]
+"""
+import argparse
+import functools
+import http.server
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+import urllib.request
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from devtools import DevTools  # noqa: E402
+
+PHONE = {"width": 844, "height": 390, "deviceScaleFactor": 3, "mobile": True}
+STICK = (0.13, 0.77)  # the stick's centre, fractions of the screen (TouchControls.json)
+SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+ARGS = None
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def serve(folder):
+    handler = functools.partial(QuietHandler, directory=folder)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+class Browser:
+    """One headless Chromium with its own profile, driven over the DevTools protocol."""
+
+    def __init__(self, *flags):
+        self.profile = tempfile.mkdtemp(prefix="kurokumo-chromium-")
+        self.process = subprocess.Popen(
+            ["chromium", "--headless=new", "--no-sandbox", "--no-first-run", "--disable-extensions",
+             "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
+             "--autoplay-policy=no-user-gesture-required", "--remote-debugging-address=127.0.0.1",
+             "--remote-debugging-port=0", f"--user-data-dir={self.profile}", *flags, "about:blank"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        port_file = os.path.join(self.profile, "DevToolsActivePort")
+        deadline = time.monotonic() + 30
+        while not os.path.exists(port_file) or os.path.getsize(port_file) == 0:
+            if time.monotonic() > deadline or self.process.poll() is not None:
+                self.close()
+                raise RuntimeError("chromium did not open its DevTools port")
+            time.sleep(0.1)
+        with open(port_file) as f:
+            port = f.read().split()[0]
+        targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list", timeout=10))
+        page = next(t for t in targets if t["type"] == "page")
+        self.tab = DevTools(page["webSocketDebuggerUrl"])
+        self.tab.call("Runtime.enable")
+        self.tab.call("Page.enable")
+        self.tab.call("Emulation.setDeviceMetricsOverride", **PHONE)
+        self.tab.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+
+    def close(self):
+        if hasattr(self, "tab"):
+            self.tab.sock.close()
+        self.process.kill()
+        self.process.wait()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+    def wait_for(self, expression, timeout=90.0, what=None):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            value = self.tab.evaluate(expression)
+            if value:
+                return value
+            time.sleep(0.2)
+        raise AssertionError(f"timed out waiting for {what or expression}; console: {self.console()}")
+
+    def console(self):
+        lines = []
+        for event in self.tab.events:
+            if event.get("method") == "Runtime.consoleAPICalled":
+                lines.append(" ".join(str(a.get("value", a.get("description", ""))) for a in event["params"]["args"]))
+            elif event.get("method") == "Runtime.exceptionThrown":
+                lines.append(json.dumps(event["params"]["exceptionDetails"])[:400])
+        return lines[-20:]
+
+    def touch(self, kind, point=None):
+        points = [] if point is None else [{"x": point[0] * PHONE["width"], "y": point[1] * PHONE["height"], "id": 0}]
+        self.tab.call("Input.dispatchTouchEvent", type=kind, touchPoints=points)
+
+
+GAME_RUNNING = ("typeof Module !== 'undefined' && Module.calledRun && "
+                "Module.UTF8ToString(Module._kurokumo_hero_position()) !== 'null'")
+HERO = "JSON.parse(Module.UTF8ToString(Module._kurokumo_hero_position()))"
+
+
+class PhoneBrowserTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = serve(ARGS.page)
+        cls.url = f"http://127.0.0.1:{cls.server.server_address[1]}/index.html"
+        cls.browser = Browser()
+        started = time.monotonic()
+        cls.browser.tab.call("Page.navigate", url=cls.url)
+        cls.browser.wait_for(GAME_RUNNING, what="the practice level")
+        print(f"web: first frame of the practice level {time.monotonic() - started:.1f} s after navigating")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        cls.server.shutdown()
+        cls.server.server_close()
+
+    def test_page_renders_the_level(self):
+        # A few frames in, so the picture is the level and not the cleared canvas.
+        self.browser.wait_for("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(() => r(true))))")
+        shot = self.browser.tab.call("Page.captureScreenshot", format="png")["data"]
+        path = ARGS.screenshot or os.path.join(tempfile.gettempdir(), "kurokumo-web-phone.png")
+        with open(path, "wb") as f:
+            import base64
+            f.write(base64.b64decode(shot))
+        check = subprocess.run([sys.executable, os.path.join(SOURCE_DIR, "scripts", "check-screenshot"), path],
+                               capture_output=True, text=True)
+        self.assertEqual(check.returncode, 0, check.stdout + check.stderr)
+        size = self.browser.tab.evaluate("[innerWidth, innerHeight, devicePixelRatio, "
+                                         "document.getElementById('canvas').width]")
+        self.assertEqual(size[:3], [PHONE["width"], PHONE["height"], PHONE["deviceScaleFactor"]])
+        self.assertEqual(size[3], PHONE["width"] * PHONE["deviceScaleFactor"], "the canvas is drawn at the pixel ratio")
+
+    def test_stick_moves_the_hero(self):
+        before = self.browser.tab.evaluate(HERO)
+        self.browser.touch("touchStart", STICK)
+        # Pushed up to the rim and held: forward at full speed for about two seconds.
+        for step in range(1, 41):
+            self.browser.touch("touchMove", (STICK[0], STICK[1] - min(step, 5) * 0.03))
+            time.sleep(0.05)
+        self.browser.touch("touchEnd")
+        after = self.browser.tab.evaluate(HERO)
+        moved = sum((a - b) ** 2 for a, b in zip(after, before)) ** 0.5
+        print(f"web: the hero went from {before} to {after}")
+        self.assertGreater(moved, 0.5, f"the hero stood still; console: {self.browser.console()}")
+
+    def test_stored_value_survives_a_reload(self):
+        tab = self.browser.tab
+        self.assertEqual(tab.evaluate("Module.ccall('kurokumo_stored_int', 'number', ['string'], ['webTest'])"), -1)
+        tab.evaluate("Module.ccall('kurokumo_store_int', null, ['string', 'number'], ['webTest', 4242])")
+        self.browser.wait_for("Module.kurokumoStorage && !Module.kurokumoStorage.busy", what="IndexedDB")
+        tab.call("Page.reload")
+        time.sleep(0.5)
+        self.browser.wait_for(GAME_RUNNING, what="the reloaded page")
+        self.assertEqual(tab.evaluate("Module.ccall('kurokumo_stored_int', 'number', ['string'], ['webTest'])"), 4242)
+
+
+class NoWebGl2Test(unittest.TestCase):
+    def test_page_says_webgl2_is_missing(self):
+        server = serve(ARGS.page)
+        browser = Browser("--disable-webgl2")
+        try:
+            browser.tab.call("Page.navigate", url=f"http://127.0.0.1:{server.server_address[1]}/index.html")
+            text = browser.wait_for("(e => !e.classList.contains('hidden') && e.textContent)"
+                                    "(document.getElementById('message'))", timeout=30, what="the message")
+            self.assertIn("needs WebGL 2", text)
+        finally:
+            browser.close()
+            server.shutdown()
+        server.server_close()
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser()
+    parser.add_argument("page")
+    parser.add_argument("--screenshot")
+    ARGS, rest = parser.parse_known_args()
+    unittest.main(argv=[sys.argv[0], "-v", *rest])
