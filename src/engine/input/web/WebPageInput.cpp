@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/KeyboardMouseSource.h"
 #include "engine/input/Pointers.h"
+#include "engine/input/web/WebGamepads.h"
 
 namespace engine {
 namespace {
@@ -88,6 +89,7 @@ WebPageInput::WebPageInput(Engine& engine, std::string selector)
     : keyboardMouse_(engine.Service<Input>().AddSource<KeyboardMouseSource>()),
       pointers_(engine.Service<Pointers>()),
       selector_(std::move(selector)) {
+    engine.Service<Input>().AddSource<WebGamepads>();
     const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
     const char* canvas = selector_.c_str();
     emscripten_set_keydown_callback(window, this, true, OnKey);

@@ -1,6 +1,6 @@
 #pragma once
 // The page's keyboard, mouse and touch events, fed to the same input source and pointers as SDL's
-// events on the desktop, so the game reads the same input names. A mouse press that a widget
+// events on the desktop, and its gamepads (WebGamepads), so the game reads the same input names. A mouse press that a widget
 // takes never reaches the game as an attack or as look input.
 #include <string>
 
