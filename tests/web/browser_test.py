@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The browser build in Debian's headless Chromium, WebGL 2 on its software renderer, on a phone's
-landscape viewport with touch: the page renders, a finger on the stick moves the hero, a stored
-value survives a reload, and a browser without WebGL 2 gets a clear message.
+landscape viewport with touch: the page renders, a finger on the stick, a key and a gamepad each
+move the hero, a stored value survives a reload, and a browser without WebGL 2 gets a clear message.
 
 browser_test.py PAGE_FOLDER [--screenshot FILE]
 """
@@ -77,12 +77,16 @@ class Browser:
 
     def wait_for(self, expression, timeout=90.0, what=None):
         deadline = time.monotonic() + timeout
+        failure = None
         while time.monotonic() < deadline:
-            value = self.tab.evaluate(expression)
+            try:
+                value = self.tab.evaluate(expression)
+            except RuntimeError as error:  # the page is still loading
+                value, failure = None, error
             if value:
                 return value
             time.sleep(0.2)
-        raise AssertionError(f"timed out waiting for {what or expression}; console: {self.console()}")
+        raise AssertionError(f"timed out waiting for {what or expression} ({failure}); console: {self.console()}")
 
     def console(self):
         lines = []
@@ -101,6 +105,9 @@ class Browser:
 GAME_RUNNING = ("typeof Module !== 'undefined' && Module.calledRun && "
                 "Module.UTF8ToString(Module._kurokumo_hero_position()) !== 'null'")
 HERO = "JSON.parse(Module.UTF8ToString(Module._kurokumo_hero_position()))"
+FAKE_GAMEPAD = """navigator.getGamepads = () => [{id: "test pad", index: 0, connected: true, mapping: "standard",
+    timestamp: performance.now(), axes: %s,
+    buttons: Array.from({length: 17}, () => ({pressed: false, touched: false, value: 0}))}]"""
 
 
 class PhoneBrowserTest(unittest.TestCase):
@@ -136,18 +143,36 @@ class PhoneBrowserTest(unittest.TestCase):
         self.assertEqual(size[:3], [PHONE["width"], PHONE["height"], PHONE["deviceScaleFactor"]])
         self.assertEqual(size[3], PHONE["width"] * PHONE["deviceScaleFactor"], "the canvas is drawn at the pixel ratio")
 
-    def test_stick_moves_the_hero(self):
-        before = self.browser.tab.evaluate(HERO)
-        self.browser.touch("touchStart", STICK)
-        # Pushed up to the rim and held: forward at full speed for about two seconds.
-        for step in range(1, 41):
-            self.browser.touch("touchMove", (STICK[0], STICK[1] - min(step, 5) * 0.03))
-            time.sleep(0.05)
-        self.browser.touch("touchEnd")
-        after = self.browser.tab.evaluate(HERO)
-        moved = sum((a - b) ** 2 for a, b in zip(after, before)) ** 0.5
-        print(f"web: the hero went from {before} to {after}")
-        self.assertGreater(moved, 0.5, f"the hero stood still; console: {self.browser.console()}")
+    def test_each_device_moves_the_hero(self):
+        # Each pushes a different way, so the hero stays inside the level.
+        def stick_forward():
+            self.browser.touch("touchStart", STICK)
+            for step in range(1, 31):  # out to the rim and held
+                self.browser.touch("touchMove", (STICK[0], STICK[1] - min(step, 5) * 0.03))
+                time.sleep(0.05)
+            self.browser.touch("touchEnd")
+
+        def key_back():
+            key = {"key": "s", "code": "KeyS", "windowsVirtualKeyCode": 83}
+            self.browser.tab.call("Input.dispatchKeyEvent", type="keyDown", **key)
+            time.sleep(1.5)
+            self.browser.tab.call("Input.dispatchKeyEvent", type="keyUp", **key)
+
+        def gamepad_right():
+            # The page reads gamepads from navigator.getGamepads() each frame.
+            self.browser.tab.evaluate(FAKE_GAMEPAD % "[1, 0, 0, 0]")
+            time.sleep(1.5)
+            self.browser.tab.evaluate("navigator.getGamepads = () => []")
+
+        for name, push in [("stick", stick_forward), ("keyboard", key_back), ("gamepad", gamepad_right)]:
+            with self.subTest(name):
+                time.sleep(0.5)  # at rest again
+                before = self.browser.tab.evaluate(HERO)
+                push()
+                after = self.browser.tab.evaluate(HERO)
+                moved = sum((a - b) ** 2 for a, b in zip(after, before)) ** 0.5
+                print(f"web: {name}: the hero went from {before} to {after}")
+                self.assertGreater(moved, 0.5, f"the hero stood still; console: {self.browser.console()}")
 
     def test_stored_value_survives_a_reload(self):
         tab = self.browser.tab

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/input/Pointers.h"
+
 namespace engine {
 namespace {
 
@@ -50,6 +52,7 @@ void WebGamepads::Read(int index) {
         if (number >= pad.numButtons) continue;
         bool& was = seen.buttons[static_cast<std::size_t>(button)];
         const bool down = pad.digitalButton[number] != 0;
+        if (down && !was) pointers_.NoteDesktopInput();
         if (down != was) SetButton(index, button, down);
         was = down;
     }

@@ -8,8 +8,12 @@
 
 namespace engine {
 
+class Pointers;
+
 class WebGamepads final : public GamepadSource {
 public:
+    // A button pressed counts as the player leaving touch, as on the desktop.
+    explicit WebGamepads(Pointers& pointers) : pointers_(pointers) {}
     InputFrame TakeFrame(float frameSeconds) override;
 
 private:
@@ -18,6 +22,7 @@ private:
     };
     void Read(int index);
 
+    Pointers& pointers_;
     std::map<int, Seen> seen_;  // by the page's gamepad index, while connected
 };
 

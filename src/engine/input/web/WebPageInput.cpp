@@ -25,7 +25,10 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* user) {
     const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
     if (down) input.pointers().NoteDesktopInput();
     if (!event->repeat || !down) input.keyboardMouse().SetKey(*key, down);
-    return EM_TRUE;  // no page scrolling on the arrows or Space
+    // The browser keeps its shortcuts (reload, full screen, its tools); the game's keys do not
+    // scroll the page.
+    const bool browserShortcut = event->ctrlKey || event->metaKey || (*key >= KeyCode::F1 && *key <= KeyCode::F12);
+    return browserShortcut ? EM_FALSE : EM_TRUE;
 }
 
 Vec2 Fraction(const WebPageInput& input, long x, long y) {
@@ -89,7 +92,7 @@ WebPageInput::WebPageInput(Engine& engine, std::string selector)
     : keyboardMouse_(engine.Service<Input>().AddSource<KeyboardMouseSource>()),
       pointers_(engine.Service<Pointers>()),
       selector_(std::move(selector)) {
-    engine.Service<Input>().AddSource<WebGamepads>();
+    engine.Service<Input>().AddSource<WebGamepads>(pointers_);
     const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
     const char* canvas = selector_.c_str();
     emscripten_set_keydown_callback(window, this, true, OnKey);

@@ -16,7 +16,8 @@ public:
     WebCanvas& operator=(const WebCanvas&) = delete;
 
     // Sizes the drawing buffer to the canvas's page size times the pixel ratio, at most
-    // `maxPixelRatio` (a software renderer cannot fill a phone's every pixel in time).
+    // `maxPixelRatio`: a few phones report 4, whose extra pixels cost more than they show.
+    // Called every frame, so a resize or a turn of the phone shows in the next frame.
     void FitToPage();
     void DrawableSize(int& width, int& height) const;
     double maxPixelRatio = 3.0;
