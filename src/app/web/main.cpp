@@ -33,9 +33,11 @@ struct Game {
 };
 Game* game = nullptr;
 
+// clang-format off
 EM_JS(void, kurokumo_page_failed, (const char* message), {
     if (Module.onGameFailed) Module.onGameFailed(UTF8ToString(message));
 });
+// clang-format on
 
 int Fail(const std::string& message, int code) {
     std::fprintf(stderr, "kurokumo: %s\n", message.c_str());
@@ -93,6 +95,7 @@ int main(int argc, char** argv) {
     emscripten_set_visibilitychange_callback(nullptr, false, SaveWhenHidden);
 
     if (auto contentError = app::SetUpContent(engine, app::ContentRoot())) return Fail(*contentError, 2);
-    if (auto sceneError = engine.scenes().LoadNow(options.scene.value_or("Practice"))) return Fail(*sceneError, 2);
+    if (auto sceneError = engine.scenes().LoadNow(options.scene.value_or("Practice")))
+        return Fail(*sceneError, 2);
     game->loop->Run();
 }

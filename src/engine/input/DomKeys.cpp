@@ -13,10 +13,10 @@ struct NamedKey {
     KeyCode key;
 };
 constexpr std::array kNamedKeys{
-    NamedKey{"ArrowUp", KeyCode::UpArrow},     NamedKey{"ArrowDown", KeyCode::DownArrow},
+    NamedKey{"ArrowUp", KeyCode::UpArrow},       NamedKey{"ArrowDown", KeyCode::DownArrow},
     NamedKey{"ArrowRight", KeyCode::RightArrow}, NamedKey{"ArrowLeft", KeyCode::LeftArrow},
-    NamedKey{"Backspace", KeyCode::Backspace}, NamedKey{"Tab", KeyCode::Tab},
-    NamedKey{"Enter", KeyCode::Return},        NamedKey{"Escape", KeyCode::Escape},
+    NamedKey{"Backspace", KeyCode::Backspace},   NamedKey{"Tab", KeyCode::Tab},
+    NamedKey{"Enter", KeyCode::Return},          NamedKey{"Escape", KeyCode::Escape},
     NamedKey{"Delete", KeyCode::Delete},
 };
 
@@ -35,7 +35,8 @@ std::optional<KeyCode> FunctionKey(std::string_view key) {
     if (key.size() < 2 || key.front() != 'F') return std::nullopt;
     int number = 0;
     const auto [end, error] = std::from_chars(key.data() + 1, key.data() + key.size(), number);
-    if (error != std::errc{} || end != key.data() + key.size() || number < 1 || number > 12) return std::nullopt;
+    if (error != std::errc{} || end != key.data() + key.size() || number < 1 || number > 12)
+        return std::nullopt;
     return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + number - 1);
 }
 

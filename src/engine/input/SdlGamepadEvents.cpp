@@ -10,16 +10,23 @@
 
 namespace engine {
 namespace {
-float Normalised(Sint16 raw) { return std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f); }
+float Normalised(Sint16 raw) {
+    return std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
+}
 }  // namespace
 
 void GamepadSource::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_CONTROLLERDEVICEADDED: Open(event.cdevice.which); break;
-        case SDL_CONTROLLERDEVICEREMOVED: Disconnect(event.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEADDED:
+            Open(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            Disconnect(event.cdevice.which);
+            break;
         case SDL_CONTROLLERAXISMOTION:
             if (event.caxis.axis < static_cast<int>(PadAxis::Count)) {
-                SetAxis(event.caxis.which, static_cast<PadAxis>(event.caxis.axis), Normalised(event.caxis.value));
+                SetAxis(event.caxis.which, static_cast<PadAxis>(event.caxis.axis),
+                        Normalised(event.caxis.value));
             }
             break;
         case SDL_CONTROLLERBUTTONDOWN:
@@ -29,7 +36,8 @@ void GamepadSource::HandleEvent(const SDL_Event& event) {
                           event.type == SDL_CONTROLLERBUTTONDOWN);
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -45,7 +53,8 @@ void GamepadSource::Open(int deviceIndex) {
         SDL_GameControllerClose(handle);  // announced twice; SDL counts every open
         return;
     }
-    pad.handle.reset(handle, [](void* opened) { SDL_GameControllerClose(static_cast<SDL_GameController*>(opened)); });
+    pad.handle.reset(handle,
+                     [](void* opened) { SDL_GameControllerClose(static_cast<SDL_GameController*>(opened)); });
     const char* name = SDL_GameControllerName(handle);
     Log::Info(std::string("Input: game controller connected: ") + (name ? name : "unnamed"));
 }

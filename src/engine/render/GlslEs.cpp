@@ -18,7 +18,8 @@ constexpr std::string_view kEsHeader =
 constexpr std::string_view kNoPerspective = "noperspective ";
 
 void DropWord(std::string& text, std::string_view word) {
-    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at)) text.erase(at, word.size());
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at))
+        text.erase(at, word.size());
 }
 
 }  // namespace
@@ -28,7 +29,8 @@ std::string ToGlslEs300(std::string_view glsl330) {
     const std::string_view rest = glsl330.substr(kDesktopVersion.size());
     if (!rest.empty() && rest.front() != '\n' && rest.front() != '\r') return std::string(glsl330);
     const std::size_t lineEnd = rest.find('\n');
-    const std::string_view body = lineEnd == std::string_view::npos ? std::string_view{} : rest.substr(lineEnd + 1);
+    const std::string_view body =
+        lineEnd == std::string_view::npos ? std::string_view{} : rest.substr(lineEnd + 1);
     std::string es = std::string(kEsHeader) + std::string(body);
     DropWord(es, kNoPerspective);
     return es;

@@ -17,6 +17,7 @@ namespace {
 constexpr int kBlockFrames = 1024;  // frames per callback, about 21 ms at 48 kHz
 
 // Gives the context's rate, or 0 when the browser has no Web Audio.
+// clang-format off
 EM_JS(int, kurokumo_audio_open, (void* backend, int blockFrames), {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return 0;
@@ -38,7 +39,9 @@ EM_JS(int, kurokumo_audio_open, (void* backend, int blockFrames), {
     Module.kurokumoAudio = {context, node};
     return context.sampleRate;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, kurokumo_audio_close, (), {
     const audio = Module.kurokumoAudio;
     if (!audio) return;
@@ -46,6 +49,7 @@ EM_JS(void, kurokumo_audio_close, (), {
     audio.context.close();
     Module.kurokumoAudio = null;
 });
+// clang-format on
 
 }  // namespace
 
@@ -65,7 +69,9 @@ std::unique_ptr<WebAudioBackend> WebAudioBackend::Open(Mixer& mixer, std::string
     return backend;
 }
 
-WebAudioBackend::~WebAudioBackend() { kurokumo_audio_close(); }
+WebAudioBackend::~WebAudioBackend() {
+    kurokumo_audio_close();
+}
 
 float* WebAudioBackend::Fill(int frames) {
     block_.resize(static_cast<std::size_t>(frames) * Mixer::kOutputChannels);

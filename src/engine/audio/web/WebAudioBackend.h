@@ -11,7 +11,7 @@
 namespace engine {
 
 class WebAudioBackend final : public AudioBackend {
-public:
+  public:
     static std::unique_ptr<WebAudioBackend> Open(Mixer& mixer, std::string& error);
     ~WebAudioBackend() override;
     WebAudioBackend(const WebAudioBackend&) = delete;
@@ -27,7 +27,7 @@ public:
     // The next `frames` of interleaved stereo, for the page's audio callback.
     float* Fill(int frames);
 
-private:
+  private:
     explicit WebAudioBackend(Mixer& mixer) : mixer_(mixer) {}
 
     Mixer& mixer_;

@@ -12,15 +12,26 @@ namespace {
 
 // The standard mapping's button numbers, by our buttons; its triggers are buttons 6 and 7.
 constexpr std::array<std::pair<PadButton, int>, 15> kStandardButtons{{
-    {PadButton::A, 0}, {PadButton::B, 1}, {PadButton::X, 2}, {PadButton::Y, 3},
-    {PadButton::LeftShoulder, 4}, {PadButton::RightShoulder, 5}, {PadButton::Back, 8},
-    {PadButton::Start, 9}, {PadButton::LeftStick, 10}, {PadButton::RightStick, 11},
-    {PadButton::DPadUp, 12}, {PadButton::DPadDown, 13}, {PadButton::DPadLeft, 14},
-    {PadButton::DPadRight, 15}, {PadButton::Guide, 16},
+    {PadButton::A, 0},
+    {PadButton::B, 1},
+    {PadButton::X, 2},
+    {PadButton::Y, 3},
+    {PadButton::LeftShoulder, 4},
+    {PadButton::RightShoulder, 5},
+    {PadButton::Back, 8},
+    {PadButton::Start, 9},
+    {PadButton::LeftStick, 10},
+    {PadButton::RightStick, 11},
+    {PadButton::DPadUp, 12},
+    {PadButton::DPadDown, 13},
+    {PadButton::DPadLeft, 14},
+    {PadButton::DPadRight, 15},
+    {PadButton::Guide, 16},
 }};
 constexpr int kLeftTrigger = 6;
 constexpr int kRightTrigger = 7;
-constexpr std::array<PadAxis, 4> kStandardAxes{PadAxis::LeftX, PadAxis::LeftY, PadAxis::RightX, PadAxis::RightY};
+constexpr std::array<PadAxis, 4> kStandardAxes{PadAxis::LeftX, PadAxis::LeftY, PadAxis::RightX,
+                                               PadAxis::RightY};
 
 }  // namespace
 
@@ -34,7 +45,8 @@ InputFrame WebGamepads::TakeFrame(float frameSeconds) {
 
 void WebGamepads::Read(int index) {
     EmscriptenGamepadEvent pad;
-    const bool present = emscripten_get_gamepad_status(index, &pad) == EMSCRIPTEN_RESULT_SUCCESS && pad.connected;
+    const bool present =
+        emscripten_get_gamepad_status(index, &pad) == EMSCRIPTEN_RESULT_SUCCESS && pad.connected;
     // Only the standard mapping says which button is which.
     if (!present || std::strcmp(pad.mapping, "standard") != 0) {
         if (seen_.erase(index) != 0) Disconnect(index);

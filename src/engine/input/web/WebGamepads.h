@@ -11,12 +11,12 @@ namespace engine {
 class Pointers;
 
 class WebGamepads final : public GamepadSource {
-public:
+  public:
     // A button pressed counts as the player leaving touch, as on the desktop.
     explicit WebGamepads(Pointers& pointers) : pointers_(pointers) {}
     InputFrame TakeFrame(float frameSeconds) override;
 
-private:
+  private:
     struct Seen {
         std::array<bool, static_cast<std::size_t>(PadButton::Count)> buttons{};
     };

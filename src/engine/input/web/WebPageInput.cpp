@@ -12,11 +12,13 @@
 namespace engine {
 namespace {
 
-constexpr unsigned short kLeftButton = 0;   // MouseEvent.button
+constexpr unsigned short kLeftButton = 0;  // MouseEvent.button
 constexpr unsigned short kRightButton = 2;
-constexpr int kTouchDevice = 0;             // the page has one touch surface
+constexpr int kTouchDevice = 0;  // the page has one touch surface
 
-WebPageInput& Of(void* user) { return *static_cast<WebPageInput*>(user); }
+WebPageInput& Of(void* user) {
+    return *static_cast<WebPageInput*>(user);
+}
 
 EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* user) {
     WebPageInput& input = Of(user);
@@ -27,7 +29,8 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* user) {
     if (!event->repeat || !down) input.keyboardMouse().SetKey(*key, down);
     // The browser keeps its shortcuts (reload, full screen, its tools); the game's keys do not
     // scroll the page.
-    const bool browserShortcut = event->ctrlKey || event->metaKey || (*key >= KeyCode::F1 && *key <= KeyCode::F12);
+    const bool browserShortcut =
+        event->ctrlKey || event->metaKey || (*key >= KeyCode::F1 && *key <= KeyCode::F12);
     return browserShortcut ? EM_FALSE : EM_TRUE;
 }
 
@@ -35,7 +38,8 @@ Vec2 Fraction(const WebPageInput& input, long x, long y) {
     double width = 0.0, height = 0.0;
     emscripten_get_element_css_size(input.selector().c_str(), &width, &height);
     if (width <= 0.0 || height <= 0.0) return Vec2(0.0f);
-    return {static_cast<float>(static_cast<double>(x) / width), static_cast<float>(static_cast<double>(y) / height)};
+    return {static_cast<float>(static_cast<double>(x) / width),
+            static_cast<float>(static_cast<double>(y) / height)};
 }
 
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* user) {
@@ -47,7 +51,8 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* user) {
         if (pointers.IsTaken(PointerEvent::kMouse)) {
             pointers.Dispatch({PointerEvent::kMouse, PointerPhase::Move, at, false});
         } else {
-            keyboardMouse.MoveMouse(static_cast<float>(event->movementX), static_cast<float>(event->movementY));
+            keyboardMouse.MoveMouse(static_cast<float>(event->movementX),
+                                    static_cast<float>(event->movementY));
         }
         return EM_TRUE;
     }
@@ -57,8 +62,9 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* user) {
     const MouseButton button = event->button == kLeftButton    ? MouseButton::Left
                                : event->button == kRightButton ? MouseButton::Right
                                                                : MouseButton::Other;
-    const bool taken = button == MouseButton::Left &&
-                       pointers.Dispatch({PointerEvent::kMouse, down ? PointerPhase::Down : PointerPhase::Up, at, false});
+    const bool taken =
+        button == MouseButton::Left &&
+        pointers.Dispatch({PointerEvent::kMouse, down ? PointerPhase::Down : PointerPhase::Up, at, false});
     if (!taken) keyboardMouse.SetMouseButton(button, down);
     return EM_TRUE;
 }
@@ -81,7 +87,8 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* user) {
         if (!touch.isChanged) continue;
         const int id = static_cast<int>(touch.identifier);
         input.pointers().Dispatch({id, phase, Fraction(input, touch.targetX, touch.targetY), true});
-        if (phase != PointerPhase::Move) input.keyboardMouse().SetFinger(kTouchDevice, id, phase == PointerPhase::Down);
+        if (phase != PointerPhase::Move)
+            input.keyboardMouse().SetFinger(kTouchDevice, id, phase == PointerPhase::Down);
     }
     return EM_TRUE;  // no mouse echo, no page zoom or scroll
 }
@@ -107,6 +114,8 @@ WebPageInput::WebPageInput(Engine& engine, std::string selector)
     emscripten_set_touchcancel_callback(canvas, this, true, OnTouch);
 }
 
-WebPageInput::~WebPageInput() { emscripten_html5_remove_all_event_listeners(); }
+WebPageInput::~WebPageInput() {
+    emscripten_html5_remove_all_event_listeners();
+}
 
 }  // namespace engine

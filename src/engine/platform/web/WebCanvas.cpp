@@ -17,7 +17,8 @@ std::unique_ptr<WebCanvas> WebCanvas::Open(const std::string& selector, std::str
     attributes.stencil = false;
     attributes.antialias = false;
     attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
-    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(selector.c_str(), &attributes);
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
+        emscripten_webgl_create_context(selector.c_str(), &attributes);
     if (context <= 0) {
         error = "this browser offers no WebGL 2, which the game needs";
         return nullptr;
@@ -28,11 +29,15 @@ std::unique_ptr<WebCanvas> WebCanvas::Open(const std::string& selector, std::str
     return canvas;
 }
 
-WebCanvas::~WebCanvas() { emscripten_webgl_destroy_context(context_); }
+WebCanvas::~WebCanvas() {
+    emscripten_webgl_destroy_context(context_);
+}
 
 void WebCanvas::FitToPage() {
     double cssWidth = 0.0, cssHeight = 0.0;
-    if (emscripten_get_element_css_size(selector_.c_str(), &cssWidth, &cssHeight) != EMSCRIPTEN_RESULT_SUCCESS) return;
+    if (emscripten_get_element_css_size(selector_.c_str(), &cssWidth, &cssHeight) !=
+        EMSCRIPTEN_RESULT_SUCCESS)
+        return;
     const double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, std::max(1.0, maxPixelRatio));
     const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
     const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));

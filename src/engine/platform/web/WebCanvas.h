@@ -8,7 +8,7 @@
 namespace engine {
 
 class WebCanvas {
-public:
+  public:
     // `selector` names the canvas ("#canvas"). Fails with one line when the browser offers no WebGL 2.
     static std::unique_ptr<WebCanvas> Open(const std::string& selector, std::string& error);
     ~WebCanvas();
@@ -22,8 +22,9 @@ public:
     void DrawableSize(int& width, int& height) const;
     double maxPixelRatio = 3.0;
 
-private:
-    explicit WebCanvas(std::string selector, int context) : selector_(std::move(selector)), context_(context) {}
+  private:
+    explicit WebCanvas(std::string selector, int context)
+        : selector_(std::move(selector)), context_(context) {}
 
     std::string selector_;
     int context_;  // EMSCRIPTEN_WEBGL_CONTEXT_HANDLE

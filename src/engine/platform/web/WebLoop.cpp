@@ -12,12 +12,15 @@ namespace engine {
 namespace {
 constexpr double kFirstFrame = 1.0 / 60.0;  // s, before two frames can be timed
 
+// clang-format off
 EM_JS(void, kurokumo_page_ended, (), {
     if (Module.onGameEnded) Module.onGameEnded();
 });
+// clang-format on
 }  // namespace
 
-std::unique_ptr<WebLoop> WebLoop::Open(Engine& engine, std::unique_ptr<WebCanvas> canvas, std::string& error) {
+std::unique_ptr<WebLoop> WebLoop::Open(Engine& engine, std::unique_ptr<WebCanvas> canvas,
+                                       std::string& error) {
     auto renderer = GlRenderer::Create(error);
     if (!renderer) return nullptr;
     engine.Service<RenderSystem>().SetRenderer(std::move(renderer));
@@ -30,7 +33,9 @@ void WebLoop::Run() {
     std::abort();  // not reached: the call above unwinds to the browser
 }
 
-void WebLoop::Frame(void* loop) { static_cast<WebLoop*>(loop)->Step(); }
+void WebLoop::Frame(void* loop) {
+    static_cast<WebLoop*>(loop)->Step();
+}
 
 void WebLoop::Step() {
     if (engine_.quitRequested()) {

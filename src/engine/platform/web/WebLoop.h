@@ -12,16 +12,18 @@ namespace engine {
 class Engine;
 
 class WebLoop {
-public:
+  public:
     // Puts the OpenGL renderer in the engine's RenderSystem; fails with one line naming the cause.
-    static std::unique_ptr<WebLoop> Open(Engine& engine, std::unique_ptr<WebCanvas> canvas, std::string& error);
+    static std::unique_ptr<WebLoop> Open(Engine& engine, std::unique_ptr<WebCanvas> canvas,
+                                         std::string& error);
 
     WebCanvas& canvas() { return *canvas_; }
     // Hands the loop to the browser and does not return; the loop must live as long as the page.
     [[noreturn]] void Run();
 
-private:
-    WebLoop(Engine& engine, std::unique_ptr<WebCanvas> canvas) : engine_(engine), canvas_(std::move(canvas)) {}
+  private:
+    WebLoop(Engine& engine, std::unique_ptr<WebCanvas> canvas)
+        : engine_(engine), canvas_(std::move(canvas)) {}
     static void Frame(void* loop);
     void Step();
 

@@ -1,9 +1,10 @@
-#include "engine/platform/SystemBrowser.h"
-
 #include <emscripten.h>
+
+#include "engine/platform/SystemBrowser.h"
 
 namespace engine {
 namespace {
+// clang-format off
 EM_JS(int, kurokumo_open_tab, (const char* url), {
     try {
         // With noopener the page gets no handle back, so only a thrown refusal says it failed.
@@ -14,8 +15,11 @@ EM_JS(int, kurokumo_open_tab, (const char* url), {
         return 0;
     }
 });
+// clang-format on
 }  // namespace
 
-bool OpenInSystemBrowser(const std::string& url) { return kurokumo_open_tab(url.c_str()) != 0; }
+bool OpenInSystemBrowser(const std::string& url) {
+    return kurokumo_open_tab(url.c_str()) != 0;
+}
 
 }  // namespace engine

@@ -9,6 +9,7 @@ namespace {
 
 // A save while a sync runs is taken by one more sync when it ends, so none is lost and no two
 // overlap. Module.kurokumoStorage.busy is false once everything saved has reached IndexedDB.
+// clang-format off
 EM_JS(void, kurokumo_sync_to_indexeddb, (), {
     const storage = Module.kurokumoStorage || (Module.kurokumoStorage = {busy: false, again: false});
     if (storage.busy) {
@@ -27,6 +28,7 @@ EM_JS(void, kurokumo_sync_to_indexeddb, (), {
     });
     sync();
 });
+// clang-format on
 
 }  // namespace
 
