@@ -24,6 +24,7 @@ from devtools import DevTools  # noqa: E402
 
 PHONE = {"width": 844, "height": 390, "deviceScaleFactor": 3, "mobile": True}
 STICK = (0.13, 0.77)  # the stick's centre, fractions of the screen (TouchControls.json)
+JUMP = (0.923, 0.832)  # the jump button's
 SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 ARGS = None
 
@@ -97,9 +98,10 @@ class Browser:
                 lines.append(json.dumps(event["params"]["exceptionDetails"])[:400])
         return lines[-20:]
 
-    def touch(self, kind, point=None):
-        points = [] if point is None else [{"x": point[0] * PHONE["width"], "y": point[1] * PHONE["height"], "id": 0}]
-        self.tab.call("Input.dispatchTouchEvent", type=kind, touchPoints=points)
+    def touch(self, kind, *points):
+        """`points` are the fingers down after the event, by position; the finger's id is its place."""
+        touches = [{"x": x * PHONE["width"], "y": y * PHONE["height"], "id": i} for i, (x, y) in enumerate(points)]
+        self.tab.call("Input.dispatchTouchEvent", type=kind, touchPoints=touches)
 
 
 GAME_RUNNING = ("typeof Module !== 'undefined' && Module.calledRun && "
@@ -143,45 +145,68 @@ class PhoneBrowserTest(unittest.TestCase):
         self.assertEqual(size[:3], [PHONE["width"], PHONE["height"], PHONE["deviceScaleFactor"]])
         self.assertEqual(size[3], PHONE["width"] * PHONE["deviceScaleFactor"], "the canvas is drawn at the pixel ratio")
 
+    def restart(self):
+        self.browser.tab.call("Page.reload")
+        time.sleep(0.5)
+        self.browser.wait_for(GAME_RUNNING, what="the reloaded page")
+        time.sleep(0.5)  # standing, the camera behind him
+
     def test_each_device_moves_the_hero(self):
-        # Each pushes a different way, so the hero stays inside the level.
-        def stick_forward():
+        # Each from the start, forward, where the level leaves him room to run.
+        def stick():
             self.browser.touch("touchStart", STICK)
             for step in range(1, 31):  # out to the rim and held
                 self.browser.touch("touchMove", (STICK[0], STICK[1] - min(step, 5) * 0.03))
                 time.sleep(0.05)
             self.browser.touch("touchEnd")
 
-        def key_back():
-            key = {"key": "s", "code": "KeyS", "windowsVirtualKeyCode": 83}
+        def keyboard():
+            key = {"key": "w", "code": "KeyW", "windowsVirtualKeyCode": 87}
             self.browser.tab.call("Input.dispatchKeyEvent", type="keyDown", **key)
             time.sleep(1.5)
             self.browser.tab.call("Input.dispatchKeyEvent", type="keyUp", **key)
 
-        def gamepad_right():
-            # The page reads gamepads from navigator.getGamepads() each frame.
-            self.browser.tab.evaluate(FAKE_GAMEPAD % "[1, 0, 0, 0]")
+        def gamepad():
+            # The page reads gamepads from navigator.getGamepads() each frame; up is negative.
+            self.browser.tab.evaluate(FAKE_GAMEPAD % "[0, -1, 0, 0]")
             time.sleep(1.5)
             self.browser.tab.evaluate("navigator.getGamepads = () => []")
 
-        for name, push in [("stick", stick_forward), ("keyboard", key_back), ("gamepad", gamepad_right)]:
-            with self.subTest(name):
-                time.sleep(0.5)  # at rest again
+        for push in [stick, keyboard, gamepad]:
+            with self.subTest(push.__name__):
+                self.restart()
                 before = self.browser.tab.evaluate(HERO)
                 push()
                 after = self.browser.tab.evaluate(HERO)
                 moved = sum((a - b) ** 2 for a, b in zip(after, before)) ** 0.5
-                print(f"web: {name}: the hero went from {before} to {after}")
+                print(f"web: {push.__name__}: the hero went from {before} to {after}")
                 self.assertGreater(moved, 0.5, f"the hero stood still; console: {self.browser.console()}")
+
+    def test_two_fingers_run_and_jump_at_once(self):
+        self.restart()
+        before = self.browser.tab.evaluate(HERO)
+        pushed = (STICK[0], STICK[1] - 0.15)
+        self.browser.touch("touchStart", STICK)
+        self.browser.touch("touchMove", pushed)
+        time.sleep(0.5)
+        self.browser.touch("touchStart", pushed, JUMP)
+        highest = before[1]
+        for _ in range(15):
+            time.sleep(0.05)
+            self.browser.touch("touchMove", pushed, JUMP)
+            highest = max(highest, self.browser.tab.evaluate(HERO)[1])
+        self.browser.touch("touchEnd")
+        after = self.browser.tab.evaluate(HERO)
+        print(f"web: two fingers: the hero went from {before} to {after}, up to {highest:.2f} m")
+        self.assertGreater(abs(after[2] - before[2]), 0.5, "the stick finger did not move him")
+        self.assertGreater(highest - before[1], 0.2, "the second finger did not make him jump")
 
     def test_stored_value_survives_a_reload(self):
         tab = self.browser.tab
         self.assertEqual(tab.evaluate("Module.ccall('kurokumo_stored_int', 'number', ['string'], ['webTest'])"), -1)
         tab.evaluate("Module.ccall('kurokumo_store_int', null, ['string', 'number'], ['webTest', 4242])")
         self.browser.wait_for("Module.kurokumoStorage && !Module.kurokumoStorage.busy", what="IndexedDB")
-        tab.call("Page.reload")
-        time.sleep(0.5)
-        self.browser.wait_for(GAME_RUNNING, what="the reloaded page")
+        self.restart()
         self.assertEqual(tab.evaluate("Module.ccall('kurokumo_stored_int', 'number', ['string'], ['webTest'])"), 4242)
 
 
