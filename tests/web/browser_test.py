@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The browser build in Debian's headless Chromium, WebGL 2 on its software renderer, on a phone's
 landscape viewport with touch: the page renders, a finger on the stick, a key and a gamepad each
-move the hero, a stored value survives a reload, and a browser without WebGL 2 gets a clear message.
+move the hero, a stored value survives a reload, and a browser without WebGL 2 or a bad start
+scene gets a clear message.
 
 browser_test.py PAGE_FOLDER [--screenshot FILE]
 """
@@ -210,19 +211,31 @@ class PhoneBrowserTest(unittest.TestCase):
         self.assertEqual(tab.evaluate("Module.ccall('kurokumo_stored_int', 'number', ['string'], ['webTest'])"), 4242)
 
 
-class NoWebGl2Test(unittest.TestCase):
-    def test_page_says_webgl2_is_missing(self):
+class PageMessageTest(unittest.TestCase):
+    """What the page says, in place of the game, when the game cannot run."""
+
+    def test_the_page_says_why_the_game_cannot_run(self):
+        cases = [
+            ("no WebGL 2", ["--disable-webgl2"], "", "needs WebGL 2"),
+            ("unknown scene", [], "?scene=Nowhere", "The game cannot start: "),
+        ]
         server = serve(ARGS.page)
-        browser = Browser("--disable-webgl2")
         try:
-            browser.tab.call("Page.navigate", url=f"http://127.0.0.1:{server.server_address[1]}/index.html")
-            text = browser.wait_for("(e => !e.classList.contains('hidden') && e.textContent)"
-                                    "(document.getElementById('message'))", timeout=30, what="the message")
-            self.assertIn("needs WebGL 2", text)
+            for name, flags, query, expected in cases:
+                with self.subTest(name):
+                    browser = Browser(*flags)
+                    try:
+                        url = f"http://127.0.0.1:{server.server_address[1]}/index.html{query}"
+                        browser.tab.call("Page.navigate", url=url)
+                        text = browser.wait_for("(e => !e.classList.contains('hidden') && e.textContent)"
+                                                "(document.getElementById('message'))", timeout=30, what="the message")
+                        print(f"web: {name}: \"{text}\"")
+                        self.assertIn(expected, text)
+                    finally:
+                        browser.close()
         finally:
-            browser.close()
             server.shutdown()
-        server.server_close()
+            server.server_close()
 
 
 if __name__ == "__main__":
