@@ -202,6 +202,26 @@ class PhoneBrowserTest(unittest.TestCase):
         self.assertGreater(abs(after[2] - before[2]), 0.5, "the stick finger did not move him")
         self.assertGreater(highest - before[1], 0.2, "the second finger did not make him jump")
 
+    def test_addresses_open_in_a_new_tab_for_http_only(self):
+        def pages():
+            return {t["targetId"] for t in self.browser.tab.call("Target.getTargets")["targetInfos"] if t["type"] == "page"}
+
+        own = f"http://127.0.0.1:{self.server.server_address[1]}/page.css"
+        cases = [("javascript:alert(1)", 0), ("file:///etc/passwd", 0), ("data:text/html,hi", 0), (own, 1)]
+        for url, opened in cases:
+            with self.subTest(url):
+                before = pages()
+                # As from a button the player pressed: browsers open tabs only then.
+                call = f"Module.ccall('kurokumo_open_url', 'number', ['string'], [{json.dumps(url)}])"
+                result = self.browser.tab.evaluate(call, user_gesture=True)
+                time.sleep(0.5)
+                new_tabs = pages() - before
+                for tab in new_tabs:  # the game's page goes on in front
+                    self.browser.tab.call("Target.closeTarget", targetId=tab)
+                self.browser.tab.call("Page.bringToFront")
+                self.assertEqual(result, opened)
+                self.assertEqual(len(new_tabs), opened)
+
     def test_stored_value_survives_a_reload(self):
         tab = self.browser.tab
         self.assertEqual(tab.evaluate("Module.ccall('kurokumo_stored_int', 'number', ['string'], ['webTest'])"), -1)

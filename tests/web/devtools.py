@@ -74,8 +74,10 @@ class DevTools:
                 return reply.get("result", {})
             self.events.append(reply)
 
-    def evaluate(self, expression):
-        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
+    def evaluate(self, expression, user_gesture=False):
+        """The value of `expression`; `user_gesture` runs it as if the player had just touched the page."""
+        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True,
+                           userGesture=user_gesture)
         if "exceptionDetails" in result:
             raise RuntimeError(f"{expression}: {result['exceptionDetails']}")
         return result["result"].get("value")

@@ -16,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Pointers.h"
 #include "engine/input/web/WebPageInput.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/web/WebLoop.h"
 #include "engine/prefs/web/IndexedDbSync.h"
 #include "persistence/Preferences.h"
@@ -72,6 +73,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kurokumo_store_int(const char* key, int val
 
 extern "C" EMSCRIPTEN_KEEPALIVE int kurokumo_stored_int(const char* key) {
     return persistence::Preferences::Instance().store().GetInt(key, -1);
+}
+
+// For the page's test: the game's own way to show an address.
+extern "C" EMSCRIPTEN_KEEPALIVE int kurokumo_open_url(const char* url) {
+    return game && game->engine.Service<engine::Application>().OpenUrl(url) ? 1 : 0;
 }
 
 int main(int argc, char** argv) {

@@ -6,14 +6,15 @@ namespace engine {
 namespace {
 // clang-format off
 EM_JS(int, kurokumo_open_tab, (const char* url), {
-    try {
-        // With noopener the page gets no handle back, so only a thrown refusal says it failed.
-        window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
-        return 1;
-    } catch (refused) {
-        console.warn("kurokumo: the browser did not open a tab: " + refused);
+    // Asked without "noopener" so that a blocked pop-up shows as null; the new page is cut off
+    // from ours before it can run.
+    const opened = window.open(UTF8ToString(url), "_blank");
+    if (!opened) {
+        console.warn("kurokumo: the browser did not open a tab (pop-ups blocked?)");
         return 0;
     }
+    opened.opener = null;
+    return 1;
 });
 // clang-format on
 }  // namespace
