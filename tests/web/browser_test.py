@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The browser build in Debian's headless Chromium, WebGL 2 on its software renderer, on a phone's
-landscape viewport with touch: the page renders, a finger on the stick, a key and a gamepad each
-move the hero, a stored value survives a reload, and a browser without WebGL 2 or a bad start
-scene gets a clear message.
+landscape viewport with touch: the page renders and follows a turn of the phone, a finger on the
+stick, a key and a gamepad each move the hero, two fingers run and jump, a stored value survives a
+reload, only http(s) addresses open, and a browser without WebGL 2 or a bad start scene gets a
+clear message.
 
 browser_test.py PAGE_FOLDER [--screenshot FILE]
 """
@@ -151,6 +152,23 @@ class PhoneBrowserTest(unittest.TestCase):
         time.sleep(0.5)
         self.browser.wait_for(GAME_RUNNING, what="the reloaded page")
         time.sleep(0.5)  # standing, the camera behind him
+
+    def test_the_canvas_follows_a_turn_of_the_phone(self):
+        upright = dict(PHONE, width=PHONE["height"], height=PHONE["width"],
+                       screenOrientation={"type": "portraitPrimary", "angle": 0})
+        shown = ("[document.getElementById('canvas').width, document.getElementById('canvas').height, "
+                 "getComputedStyle(document.getElementById('rotate')).display]")
+        try:
+            for metrics, asks_to_turn in [(upright, True), (PHONE, False)]:
+                with self.subTest(metrics["width"]):
+                    self.browser.tab.call("Emulation.setDeviceMetricsOverride", **metrics)
+                    scale = metrics["deviceScaleFactor"]
+                    expected = [metrics["width"] * scale, metrics["height"] * scale]
+                    self.browser.wait_for(f"(s => s[0] === {expected[0]} && s[1] === {expected[1]})({shown})",
+                                          timeout=10, what=f"a canvas of {expected}")
+                    self.assertEqual(self.browser.tab.evaluate(shown)[2] != "none", asks_to_turn)
+        finally:
+            self.browser.tab.call("Emulation.setDeviceMetricsOverride", **PHONE)
 
     def test_each_device_moves_the_hero(self):
         # Each from the start, forward, where the level leaves him room to run.
