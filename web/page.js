@@ -47,10 +47,7 @@ var Module = {
     if (counts) overlay("progress").style.width = (100 * counts[1] / counts[2]) + "%";
     overlay("status").textContent = text.replace(/\s*\(.*\)$/, "") || "Starting…";
   },
-  onRuntimeInitialized: () => {
-    overlay("loading").classList.add("hidden");
-    window.kurokumoStarted = performance.now();
-  },
+  onRuntimeInitialized: () => overlay("loading").classList.add("hidden"),
   onGameFailed: (text) => showMessage("The game cannot start: " + text),
   onGameEnded: () => showMessage("Thanks for playing."),
   onAbort: (what) => showMessage("The game stopped: " + what),

@@ -146,6 +146,9 @@ class PhoneBrowserTest(unittest.TestCase):
                                          "document.getElementById('canvas').width]")
         self.assertEqual(size[:3], [PHONE["width"], PHONE["height"], PHONE["deviceScaleFactor"]])
         self.assertEqual(size[3], PHONE["width"] * PHONE["deviceScaleFactor"], "the canvas is drawn at the pixel ratio")
+        loading = self.browser.tab.evaluate("[document.getElementById('progress').style.width, "
+                                            "document.getElementById('loading').classList.contains('hidden')]")
+        self.assertEqual(loading, ["100%", True], "the loading bar did not fill, or stayed over the game")
 
     def restart(self):
         self.browser.tab.call("Page.reload")
