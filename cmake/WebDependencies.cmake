@@ -33,10 +33,12 @@ target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${web_h
 # No SDL in the browser: the sources that include it are left out of this build (Targets.cmake).
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 add_library(Threads::Threads INTERFACE IMPORTED)
-# WebGL 2 is OpenGL ES 3.0; a small header takes libepoxy's place.
+# WebGL 2 is OpenGL ES 3.0; a small header (web/include/epoxy/gl.h) takes libepoxy's place.
 add_library(PkgConfig::EPOXY INTERFACE IMPORTED)
-
 target_link_options(PkgConfig::EPOXY INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
+# That header, and what Emscripten's C++ library still lacks (<coroutine>), come first on every
+# include path.
+include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/web/include)
 
 # Content is packed into the download at this path.
 set(KUROKUMO_CONTENT_DIR /content)
@@ -46,5 +48,3 @@ add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
 
 include(${CMAKE_CURRENT_LIST_DIR}/WebPage.cmake)
-# What Emscripten's C++ library still lacks (<coroutine>) comes first on every include path.
-include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/web/include)
