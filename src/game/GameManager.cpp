@@ -1,6 +1,7 @@
 #include "game/GameManager.h"
 
-#include <charconv>
+#include <algorithm>
+#include <cstdio>
 
 #include "ads/AdsBridge.h"
 #include "engine/audio/AudioSource.h"
@@ -47,10 +48,11 @@ void SetVolume(const Objects& objects, float volume) {
     }
 }
 
+// The shortest decimal a reader needs ("100", "0.1"); the browser build's library has no float to_chars.
 std::string Decimal(float value) {
     char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
+    const int length = std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return std::string(text, static_cast<std::size_t>(std::max(length, 0)));
 }
 
 }  // namespace

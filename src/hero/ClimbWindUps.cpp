@@ -48,11 +48,7 @@ engine::Coroutine HeroClimb::Prepare() {
 engine::Coroutine HeroClimb::PreShort(ClimbState cS) {
     const bool fromAir = climbState == ClimbState::None;
     const std::uint64_t climb = BeginWindUp(isPreShort, "PreShort", ClimbState::PreShort);
-    if (fromAir) {
-        co_await engine::NextFrame{};
-    } else {
-        co_await engine::WaitForSeconds{kPreShortSeconds};
-    }
+    co_await engine::NextFrameOrSeconds{fromAir, kPreShortSeconds};
     if (!ClimbEndedSince(climb) && WindUpGoesOn(ClimbState::PreShort)) {
         Raise("Short");
         climbState = cS;

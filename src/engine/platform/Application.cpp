@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include <SDL.h>
-
 #include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Log.h"
-#include "engine/platform/ProcessLauncher.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/SystemBrowser.h"
+#include "engine/platform/SystemBusySign.h"
 
 namespace engine {
 
@@ -25,29 +24,21 @@ std::string Printable(std::string_view text) {
     std::replace_if(shown.begin(), shown.end(), [](char c) { return std::iscntrl(static_cast<unsigned char>(c)) != 0; }, '?');
     return shown;
 }
-
-bool OpenWithXdgOpen(const std::string& url) {
-    const auto child = LaunchProgram("xdg-open", {url});
-    if (child) ReapInBackground(*child);
-    return child.has_value();
-}
 }  // namespace
 
-Application::Application(Engine& engine) : engine_(engine), browser_(OpenWithXdgOpen) {
+Application::Application(Engine& engine) : engine_(engine), browser_(OpenInSystemBrowser) {
     engine_.scenes().sceneLoaded += [this](const std::string&) { StopActivityIndicator(); };
 }
 
 void Application::StartActivityIndicator() {
     activityIndicator_ = true;
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
-    static SDL_Cursor* const wait = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
-    if (wait) SDL_SetCursor(wait);
+    ShowSystemBusySign(true);
 }
 
 void Application::StopActivityIndicator() {
     if (!activityIndicator_) return;
     activityIndicator_ = false;
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_SetCursor(SDL_GetDefaultCursor());
+    ShowSystemBusySign(false);
 }
 
 void Application::Quit() { engine_.Quit(); }
