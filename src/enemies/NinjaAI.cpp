@@ -13,6 +13,8 @@ void NinjaAI::Describe(engine::FieldList<NinjaAI>& fields) {
 }
 
 void NinjaAI::OnTriggerEnter(engine::Collider& other) {
+    // Its own body and blade stand inside its volume from the start; they enter nothing.
+    if (other.gameObject().GetComponentInParent<NinjaAI>() == this) return;
     engine::Log::Info("Script Ninga AI");
     if (other.gameObject().CompareTag("Player")) isfollow = true;
 }

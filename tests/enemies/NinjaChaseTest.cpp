@@ -13,17 +13,26 @@ namespace {
 
 TEST_F(EnemyWorld, ANinjaAIStandsIdleUntilTheHeroEntersItsVolume) {
     PlaceHero({0, 0, 12});  // beyond the prefab's notice radius of 7
+    engine::Log::Capture log;
     NinjaAI& ninja = AddNinja<NinjaAI>("NinjaEnemy", {0, 0, 0});
+    RunSeconds(1.0);
+    EXPECT_FALSE(log.Contains("Script Ninga AI")) << "its own body and blade are not newcomers";
+
+    engine::GameObject& crate = engine.scene().CreateObject("Crate");
+    crate.transform().SetPosition({3, 0.5f, 0});
+    crate.AddComponent<engine::Rigidbody>();
+    crate.AddComponent<engine::BoxCollider>();
+    Run(2);
+    EXPECT_EQ(log.Count("Script Ninga AI"), 1) << "anything that enters is logged";
     RunSeconds(1.0);
     EXPECT_FALSE(ninja.isfollow);
     EXPECT_EQ(ninja.playingClip(), "idle");
     EXPECT_LT(FlatDistance(ninja.transform().position(), {0, 0, 0}), 0.01f);
 
-    engine::Log::Capture log;  // whatever enters the volume is logged; the hero is followed
     hero->transform().SetPosition({0, 0, 6});
     Run(2);
-    EXPECT_TRUE(ninja.isfollow);
-    EXPECT_TRUE(log.Contains("Script Ninga AI"));
+    EXPECT_EQ(log.Count("Script Ninga AI"), 2);
+    EXPECT_TRUE(ninja.isfollow) << "only the hero is followed";
     Run(10);
     EXPECT_EQ(ninja.playingClip(), "Run");
 }
