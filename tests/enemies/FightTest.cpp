@@ -7,6 +7,7 @@
 
 #include "enemies/NewNinja.h"
 #include "enemies/NinjaAI.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/TempDirectory.h"
 #include "engine/ui/Slider.h"
 #include "hero/HeroAnim.h"
@@ -16,18 +17,17 @@
 namespace kurokumo::test {
 namespace {
 
-// Chosen before any test reads the record; removed after the record's last flush at exit.
-engine::testing::TempDirectory& DataDirectory() {
-    static engine::testing::TempDirectory directory;
-    return directory;
-}
-const bool kOwnDataDirectory = [] {
-    persistence::Preferences::UseDataDirectory(DataDirectory().path());
-    return true;
-}();
-
 class Fight : public GamePlayLevel {
 protected:
+    // The level's progress record is one of the suite's own, in a scratch folder, never the player's.
+    static void SetUpTestSuite() {
+        static engine::testing::TempDirectory directory;
+        static engine::PreferenceStore store{directory.path()};
+        static persistence::Preferences progress{store};
+        persistence::Preferences::Replace(&progress);
+    }
+    static void TearDownTestSuite() { persistence::Preferences::Replace(nullptr); }
+
     // The level with no ninja but those the test places.
     void StartAlone(int difficulty) {
         persistence::Preferences::Instance().store().SetInt(persistence::keys::kDifficultyForPlayer.name, difficulty);
