@@ -113,8 +113,11 @@ void EnemyNinja::Chase() {
     if (controller && controller->isGrounded()) {
         moveDirection = transform().TransformDirection({0.0f, 0.0f, 0.5f}) * maxForwardSpeed;
     }
+    // The step moves by the mean of the speeds before and after gravity's pull, which is exact
+    // for a steady pull, so a fall covers the same depth at any frame rate.
+    const engine::Vec3 before = moveDirection;
     moveDirection.y -= gravity * time().deltaTime;
-    if (controller) controller->Move(moveDirection * time().deltaTime);
+    if (controller) controller->Move((before + moveDirection) * (0.5f * time().deltaTime));
     PlayOnce(Run);
 }
 

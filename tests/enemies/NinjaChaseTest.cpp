@@ -94,6 +94,31 @@ TEST_P(NinjaChase, OffALedgeItKeepsItsSpeedAndFallsWithGravity) {
     EXPECT_GT(ninja.transform().position().y, 0.1f) << "still in the air";
 }
 
+// The chase and the fall run on frame time: a chaser that runs off a ledge comes down along the
+// same curve at every frame rate.
+class NinjaChaseAtFrameRate : public EnemyWorld, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NinjaChaseAtFrameRate, FallsOffALedgeAlongTheSameCurve) {
+    engine::GameObject& ledge = engine.scene().CreateObject("Ledge");
+    ledge.transform().SetPosition({0, 2.5f, 0});
+    ledge.AddComponent<engine::BoxCollider>().size = {4, 1, 4};  // top at 3, edge at z = 2
+    PlaceHero({0, 0, 15});
+    NewNinja& ninja = AddNinja<NewNinja>("NewNinjaEnemy", {0, 3, 0});
+    const double frame = 1.0 / GetParam();
+    // The height at which it passes z = 2.8, 0.8 beyond the edge, between the frames either side.
+    engine::Vec3 before = ninja.transform().position();
+    for (int i = 0; i < 2 * GetParam() && ninja.transform().position().z < 2.8f; ++i) {
+        before = ninja.transform().position();
+        engine.Frame(frame);
+    }
+    const engine::Vec3 after = ninja.transform().position();
+    ASSERT_GE(after.z, 2.8f);
+    const float height = glm::mix(before.y, after.y, (2.8f - before.z) / (after.z - before.z));
+    EXPECT_NEAR(height, 2.31f, 0.03f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fps, NinjaChaseAtFrameRate, ::testing::Values(30, 60, 90, 120, 144));
+
 INSTANTIATE_TEST_SUITE_P(Kinds, NinjaChase,
                          ::testing::Values(ChaseCase{"NinjaAI", "NinjaEnemy", false},
                                            ChaseCase{"NewNinja", "NewNinjaEnemy", true}),
