@@ -3,7 +3,6 @@
 // the hero, random attack clips while he is within reach, the spacing scan over the ninjas
 // tagged "NinjaAI" with its walk to a free spot around the hero, hit reactions with blood, and
 // the death that removes the ninja 3 s later. NinjaAI and NewNinja differ only in the hooks.
-#include <limits>
 #include <string>
 #include <vector>
 
