@@ -6,6 +6,7 @@
 #include "app/FrameReadout.h"
 #include "camera/CameraComponents.h"
 #include "combat/CombatRegistration.h"
+#include "enemies/EnemiesRegistration.h"
 #include "engine/anim/AnimRegistration.h"
 #include "engine/audio/AudioRegistration.h"
 #include "engine/content/Resources.h"
@@ -48,6 +49,7 @@ std::optional<std::string> SetUpContent(engine::Engine& engine, const std::files
     kurokumo::RegisterCameraComponents(registry);
     kurokumo::RegisterCombatComponents(registry);
     kurokumo::RegisterGameComponents(registry);
+    kurokumo::RegisterEnemyComponents(registry);
     kurokumo::RegisterMenuComponents(registry);
     kurokumo::RegisterViewerComponents(registry);
     kurokumo::RegisterAdsComponents(registry, engine);

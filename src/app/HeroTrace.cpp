@@ -1,6 +1,7 @@
 #include "app/HeroTrace.h"
 
 #include "camera/HeroCamera.h"
+#include "enemies/EnemyNinja.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody.h"
@@ -33,6 +34,16 @@ json CameraState(const engine::GameObject& hero) {
             {"yaw", cam.eulerAngles().y}, {"pitch", engine::DeltaAngle(0.0f, cam.eulerAngles().x)},
             {"fieldOfView", lens ? json(lens->fieldOfView) : json(nullptr)},
             {"blurAmount", !blur ? json(nullptr) : json(blur->enabled() ? blur->blurAmount : 0.0f)}};
+}
+
+json Enemies(const engine::Scene& scene) {
+    json enemies = json::array();
+    scene.ForEachObjectOfType<kurokumo::EnemyNinja>([&](const kurokumo::EnemyNinja* ninja) {
+        enemies.push_back({{"kind", ninja->kind()}, {"name", ninja->gameObject().name()},
+                           {"position", Vector(ninja->transform().position())}, {"velocity", Vector(ninja->velocity())},
+                           {"health", ninja->health}, {"clip", ninja->playingClip()}, {"alive", ninja->isAlive}});
+    });
+    return enemies;
 }
 
 }  // namespace
@@ -122,6 +133,7 @@ void HeroTrace::EndFrame() {
     line["camera"] = hero_ ? CameraState(*hero_) : json(nullptr);
     const auto& manager = kurokumo::GameManager::instance;
     line["game"] = manager ? json{{"state", kurokumo::NameOf(manager->state())}} : json(nullptr);
+    line["enemies"] = Enemies(engine_.scene());
     line["events"] = std::move(events_);
     events_ = json::array();
     // Flushed per frame, so a run that dies still leaves every frame up to its end.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -94,6 +96,25 @@ TEST_F(HeroTraceTest, FollowsTheCameraItsModeAndItsSprintBlur) {
     EXPECT_EQ(firstPerson["mode"], "FirstPerson");
     EXPECT_FLOAT_EQ(firstPerson["fieldOfView"].get<float>(), 80.0f);
     EXPECT_NEAR(firstPerson["yaw"].get<float>(), lines[70]["hero"]["yaw"].get<float>(), 0.01f);
+}
+
+TEST_F(HeroTraceTest, ListsEachEnemyNinjaWithWhatItDoes) {
+    // The practice level's first ninja put where it sees the hero and runs at him.
+    const auto lines = RunPractice(R"({ "steps": [] })", 40, [this] {
+        engine.scene().Find("Ninja")->transform().SetPosition({0, 0, 6});
+    });
+    ASSERT_EQ(lines.size(), 40u);
+    const json& enemies = lines[39]["enemies"];
+    ASSERT_TRUE(enemies.is_array());
+    const auto chaser = std::find_if(enemies.begin(), enemies.end(), [](const json& e) { return e["name"] == "Ninja"; });
+    ASSERT_NE(chaser, enemies.end());
+    EXPECT_EQ((*chaser)["kind"], "NinjaAI");
+    EXPECT_EQ((*chaser)["alive"], true);
+    EXPECT_EQ((*chaser)["health"], 100.0f);
+    EXPECT_EQ((*chaser)["clip"], "Run");
+    const json& v = (*chaser)["velocity"];
+    EXPECT_NEAR(std::hypot(v[0].get<float>(), v[2].get<float>()), 3.0f, 0.1f);
+    EXPECT_LT((*chaser)["position"][2].get<float>(), 5.0f) << "closing in on the hero at the origin";
 }
 
 TEST_F(HeroTraceTest, AnUnwritableFileIsAnError) {

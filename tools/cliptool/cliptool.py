@@ -551,8 +551,12 @@ def body(rig, palette_name):
     else:
         model = rig.swords["models"][1]
         mount = rig.swords["hand"]
+        # The blade cuts the hero only where a prefab switches it on: a bare body is scenery.
         nodes[mount["bone"]]["children"].append({
             "name": "Sword", "transform": {"position": mount["position"], "rotation": mount["rotation"]},
+            "components": [{"type": "BoxCollider", "enabled": False, "isTrigger": True,
+                            "center": [0, model["blade"] / 2, 0], "size": [model["width"] + 0.02, model["blade"], 0.04]},
+                           {"type": "SwordCollision", "enabled": False, "damage": 10, "tag": "Player"}],
             "children": sword("hand", model)})
     return {"objects": [nodes[rig.root]]}
 
