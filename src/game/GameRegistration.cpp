@@ -5,6 +5,7 @@
 #include "game/GameManager.h"
 #include "game/LevelBounds.h"
 #include "game/LevelGoal.h"
+#include "game/LevelManager.h"
 #include "game/Player.h"
 #include "game/PlayerHit.h"
 #include "game/triggerZombie.h"
@@ -19,6 +20,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<Fire>("Fire");
     registry.Register<GameManager>("GameManager");
     registry.Register<LevelGoal>("LevelGoal");
+    registry.Register<LevelManager>("LevelManager");
 }
 
 }  // namespace kurokumo
