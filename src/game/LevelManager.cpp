@@ -95,7 +95,12 @@ void LevelManager::Start() {
     }
 }
 
+void LevelManager::OnDestroy() {
+    if (sceneLighting_) engine().Service<engine::RenderSystem>().settings() = *sceneLighting_;
+}
+
 void LevelManager::SetUp(const LevelSetup& setup) {
+    sceneLighting_ = engine().Service<engine::RenderSystem>().settings();
     SetSwordProps(setup.swordProps);
     SetPacks(setup.packsBeforePlacing);
     PlaceHero(setup.startPoint);

@@ -3,12 +3,14 @@
 // sword props; level 4's hazard waves; the coin counter, and the end test that wins the level
 // once every target of its list is gone.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
+#include "engine/render/RenderSettings.h"
 #include "game/levelStuff.h"
 
 namespace engine {
@@ -66,6 +68,7 @@ public:
     LevelManager();
 
     void Start() override;
+    void OnDestroy() override;
     void CustomUpdate();
 
     static void Describe(engine::FieldList<LevelManager>& fields);
@@ -78,6 +81,9 @@ private:
     void PlaceHero(int point);
     void TurnNight();
     engine::Coroutine SpawnWaves();
+
+    // The lighting outlives the scene, so the scene's own is put back when the level goes.
+    std::optional<engine::RenderSettings> sceneLighting_;
 };
 
 }  // namespace kurokumo

@@ -64,12 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, FinishTest,
 
 TEST_F(LevelScriptWorld, TheFinishIgnoresAnythingButTheHero) {
     BuildLevel();
-    engine::GameObject& volume = engine.scene().CreateObject("Finish");
-    volume.transform().SetPosition({5, 1, 5});
-    auto& box = volume.AddComponent<engine::BoxCollider>();
-    box.isTrigger = true;
-    box.size = {2, 2, 2};
-    volume.AddComponent<LevelFinishCheck>().preferences = &progress;
+    VolumeAt("Finish", {5, 1, 5}).AddComponent<LevelFinishCheck>().preferences = &progress;
     Stranger({5, 1, 5});
     Run(5);
     EXPECT_FLOAT_EQ(engine.time().timeScale, 1.0f);
@@ -98,10 +93,7 @@ TEST_F(LevelScriptWorld, ACoinIsStoredAtOnceAndKeptWhenTheLevelIsLost) {
 
 TEST_F(LevelScriptWorld, ACoinIgnoresAnythingButTheHero) {
     BuildLevel();
-    engine::GameObject& coin = engine.scene().CreateObject("Coin");
-    coin.transform().SetPosition({5, 1, 5});
-    auto& box = coin.AddComponent<engine::BoxCollider>();
-    box.isTrigger = true;
+    engine::GameObject& coin = VolumeAt("Coin", {5, 1, 5}, engine::Vec3(1.0f));
     coin.AddComponent<GetCoin>().preferences = &progress;
     Stranger({5, 1, 5});
     Run(5);
@@ -112,12 +104,7 @@ TEST_F(LevelScriptWorld, ACoinIgnoresAnythingButTheHero) {
 TEST_F(LevelScriptWorld, TheGameOverVolumeLosesTheLevelForTheHeroOnly) {
     BuildLevel();
     Run(1);
-    engine::GameObject& deadly = engine.scene().CreateObject("Pit");
-    deadly.transform().SetPosition({5, 1, 5});
-    auto& box = deadly.AddComponent<engine::BoxCollider>();
-    box.isTrigger = true;
-    box.size = {2, 2, 2};
-    deadly.AddComponent<CallTrigger>();
+    VolumeAt("Pit", {5, 1, 5}).AddComponent<CallTrigger>();
     Stranger({5, 1, 5});
     Run(5);
     EXPECT_EQ(manager->state(), GameFlow::Playing);

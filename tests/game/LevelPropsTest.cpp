@@ -64,9 +64,7 @@ TEST_F(LevelScriptWorld, AFollowerKeepsToTheHeightOfItsSurface) {
 
 TEST_F(LevelScriptWorld, AStairFallsThreeAndAHalfSecondsAfterTheHeroTouchesIt) {
     BuildLevel();
-    engine::GameObject& stair = engine.scene().CreateObject("Stair");
-    stair.transform().SetPosition({0, 2.5f, 0});
-    stair.AddComponent<engine::BoxCollider>().size = {2, 0.2f, 2};
+    engine::GameObject& stair = BlockAt("Stair", {0, 2.5f, 0}, {2, 0.2f, 2});
     stair.AddComponent<stairFall>();
     hero->transform().SetPosition({0, 2.61f, 0});
     Run(2);
@@ -83,9 +81,7 @@ TEST_F(LevelScriptWorld, AStairFallsThreeAndAHalfSecondsAfterTheHeroTouchesIt) {
 
 TEST_F(LevelScriptWorld, AStairIgnoresEverythingButTheHero) {
     BuildLevel();
-    engine::GameObject& stair = engine.scene().CreateObject("Stair");
-    stair.transform().SetPosition({5, 0.5f, 5});
-    stair.AddComponent<engine::BoxCollider>().size = {2, 0.2f, 2};
+    engine::GameObject& stair = BlockAt("Stair", {5, 0.5f, 5}, {2, 0.2f, 2});
     stair.AddComponent<stairFall>();
     Stranger({5, 1.2f, 5});
     RunSeconds(5.0);
@@ -95,9 +91,7 @@ TEST_F(LevelScriptWorld, AStairIgnoresEverythingButTheHero) {
 class MachineTest : public LevelScriptWorld {
 protected:
     engine::ClipPlayer& Machine() {
-        engine::GameObject& machine = engine.scene().CreateObject("Machine");
-        machine.transform().SetPosition({5, 0.5f, 5});
-        machine.AddComponent<engine::BoxCollider>().size = {2, 1, 2};
+        engine::GameObject& machine = BlockAt("Machine", {5, 0.5f, 5}, {2, 1, 2});
         auto& player = machine.AddComponent<engine::ClipPlayer>();
         player.AddClip(std::make_shared<engine::Clip>(stopAnimationMachine::kClip, 2.0f, engine::WrapMode::Loop,
                                                       std::vector<engine::BoneTrack>{}));
@@ -140,11 +134,7 @@ TEST_F(LevelScriptWorld, AMachinesSecondPartGoesAboutASecondAfterItsFirst) {
 TEST_F(LevelScriptWorld, AKeyOpensItsDoorAndWakesTheStatuesFighterForAnyone) {
     BuildLevel();
     engine::Scene& scene = engine.scene();
-    engine::GameObject& key = scene.CreateObject("Key");
-    key.transform().SetPosition({5, 0.5f, 5});
-    auto& box = key.AddComponent<engine::BoxCollider>();
-    box.isTrigger = true;
-    box.size = {1, 1, 1};
+    engine::GameObject& key = VolumeAt("Key", {5, 0.5f, 5}, engine::Vec3(1.0f));
     auto& pick = key.AddComponent<keyPick>();
     pick.obj = &key;
     pick.Door = &scene.CreateObject("Door");

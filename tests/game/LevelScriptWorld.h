@@ -11,14 +11,23 @@ namespace kurokumo::test {
 
 class LevelScriptWorld : public GameWorld {
 protected:
+    engine::GameObject& VolumeAt(const std::string& name, const engine::Vec3& at,
+                                 const engine::Vec3& size = engine::Vec3(2.0f)) {
+        engine::GameObject& volume = BlockAt(name, at, size);
+        volume.GetComponent<engine::BoxCollider>()->isTrigger = true;
+        return volume;
+    }
+
+    engine::GameObject& BlockAt(const std::string& name, const engine::Vec3& at, const engine::Vec3& size) {
+        engine::GameObject& block = engine.scene().CreateObject(name);
+        block.transform().SetPosition(at);
+        block.AddComponent<engine::BoxCollider>().size = size;
+        return block;
+    }
+
     // A volume around the hero's feet, so his capsule is inside it on the next step.
     engine::GameObject& VolumeOnHero(const std::string& name) {
-        engine::GameObject& volume = engine.scene().CreateObject(name);
-        volume.transform().SetPosition(hero->transform().position() + engine::Vec3(0, 1, 0));
-        auto& box = volume.AddComponent<engine::BoxCollider>();
-        box.isTrigger = true;
-        box.size = {2, 2, 2};
-        return volume;
+        return VolumeAt(name, hero->transform().position() + engine::Vec3(0, 1, 0));
     }
 
     // A falling body elsewhere, tagged as anything but the hero.
