@@ -83,7 +83,7 @@ def coin(index, at):
     return {"name": f"Coin{index}", "transform": {"position": at},
             "components": [{"type": "BoxCollider", "isTrigger": True, "size": COIN_SIZE},
                            {"type": "GetCoin", "coins": COIN_VALUE}],
-            "children": [{"name": "Face", "transform": {"scale": [0.6, 0.6, 0.12]},
+            "children": [{"name": "Face", "transform": {"rotation": [90, 0, 0], "scale": [0.6, 0.1, 0.6]},
                           "components": [{"type": "MeshRenderer", "mesh": "Cylinder", "material": COIN_COLOR,
                                           "castShadows": False}]}]}
 
