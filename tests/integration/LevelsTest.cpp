@@ -64,6 +64,20 @@ TEST_F(GamePlayLevel, LevelTwoIsAFoggyNightAndLevelOneIsNot) {
     EXPECT_FALSE(engine.Service<engine::RenderSystem>().settings().fog);
 }
 
+TEST_F(GamePlayLevel, LevelOnesFerryCarriesTheHero) {
+    Start(1, 1);
+    engine::GameObject* deck = engine.scene().Find("Level1/Ferry/Deck");
+    ASSERT_NE(deck, nullptr);
+    hero->transform().SetPosition(deck->transform().position() + engine::Vec3(0, 0.16f, 0));
+    Run(10);
+    ASSERT_NE(hero->transform().parent(), nullptr);  // riding
+    const float from = hero->transform().position().z;
+    const float offset = from - deck->transform().position().z;
+    Run(150);  // 3 s of the 4 s out
+    EXPECT_GT(hero->transform().position().z, from + 3.0f);
+    EXPECT_NEAR(hero->transform().position().z - deck->transform().position().z, offset, 0.2f);
+}
+
 class StartPointTest : public GamePlayLevel, public ::testing::WithParamInterface<int> {};
 
 TEST_P(StartPointTest, TheHeroStartsAtHisLevelsStartPoint) {

@@ -3,9 +3,10 @@
 
     tools/levelgen/levelgen.py [--check]
 
-Each description places a level's blocks, deadly surfaces, falling stairs, coins, and a key with
-its door, in metres from the level's origin. The tool writes one template per level,
-content/resources/LevelN.json, and keeps the level objects of content/scenes/GamePlay.json (the
+Each description places a level's blocks, deadly surfaces, falling stairs, moving platforms, coins,
+and a key with its door, in metres from the level's origin. The tool writes one template per
+level, content/resources/LevelN.json, the clips of its platforms, content/clips/levels/LevelN.json,
+and keeps the level objects of content/scenes/GamePlay.json (the
 environment packs, the level-six platform, the level manager and one copy of each level template)
 in step with them; the scene's other objects are left as they are. A level without a description
 is a placeholder on the practice ground that its green gate wins.
@@ -23,6 +24,7 @@ REPO = Path(__file__).resolve().parents[2]
 LEVELS = REPO / "content/levels"
 RESOURCES = REPO / "content/resources"
 SCENE = REPO / "content/scenes/GamePlay.json"
+CLIPS = REPO / "content/clips/levels"
 
 LEVEL_COUNT = 8
 PACK_COUNT = 7
@@ -101,6 +103,8 @@ def level_template(description, where):
     children += blocks_of(description, "blocks", palette, where)
     children += blocks_of(description, "gameover", palette, where, tag="gameover")
     children += blocks_of(description, "stairs", palette, where, components=[{"type": "stairFall"}])
+    for i, entry in enumerate(description.get("platforms", [])):
+        children.append(platform(entry, root, palette, f"{where} platforms[{i}]"))
     coins = description.get("coins", [])
     children.append({"name": "Coins", "children": [coin(i + 1, at) for i, at in enumerate(coins)]})
     key = description.get("key")
@@ -117,6 +121,33 @@ def level_template(description, where):
     template = {"name": root, "transform": {"position": need(description, "origin", where)}, "children": children}
     targets = [f"{root}/Coins/Coin{i + 1}" for i in range(len(coins))]
     return template, targets
+
+
+def platform(entry, root, palette, where):
+    """A deck carried to and fro by its clip; a volume on it carries the hero along."""
+    name = need(entry, "name", where)
+    size = need(entry, "size", where)
+    deck = block("Deck", [0, 0, 0], size, colour(palette, need(entry, "color", where), where))
+    deck["children"] = [{"name": "Carrier", "transform": {"position": [0, 0.5 + 0.5 / size[1], 0],
+                                                          "scale": [1, 1 / size[1], 1]},
+                         "components": [{"type": "BoxCollider", "isTrigger": True, "size": [0.9, 1, 0.9]},
+                                        {"type": "PlayerTrans"}]}]
+    return {"name": name, "transform": {"position": need(entry, "at", where)},
+            "components": [{"type": "ClipPlayer", "clipFile": f"clips/levels/{root}.json", "defaultClip": name}],
+            "children": [deck]}
+
+
+def platform_clips(description, where):
+    clips = []
+    for i, entry in enumerate(description.get("platforms", [])):
+        here = f"{where} platforms[{i}]"
+        period = need(entry, "period", here)
+        if not (isinstance(period, (int, float)) and period > 0):
+            raise LevelError(f"{here}: 'period' must be a number of seconds above 0")
+        travel = need(entry, "travel", here)
+        clips.append({"name": need(entry, "name", here), "length": period, "wrapMode": "Loop",
+                      "bones": {"Deck": {"position": [[0, 0, 0, 0], [period / 2, *travel], [period, 0, 0, 0]]}}})
+    return clips
 
 
 def placeholder(n):
@@ -214,6 +245,9 @@ def outputs():
     for n in range(1, LEVEL_COUNT + 1):
         if n in descriptions:
             template, targets[n] = level_template(*descriptions[n])
+            clips = platform_clips(*descriptions[n])
+            if clips:
+                files[CLIPS / f"Level{n}.json"] = text({"clips": clips})
         else:
             template, targets[n] = placeholder(n)
         files[RESOURCES / f"Level{n}.json"] = text({"objects": [template]})
@@ -236,6 +270,7 @@ def main(argv):
             print(f"levelgen: {path.relative_to(REPO)} is stale; run tools/levelgen/levelgen.py", file=sys.stderr)
         return 1 if stale else 0
     for path in stale:
+        path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(files[path])
         print(f"wrote {path.relative_to(REPO)}")
     return 0
