@@ -30,6 +30,7 @@ constexpr TextOption kTextOptions[] = {
     {"--data-dir", &CommandLine::dataDir, "a path"},
     {"--screenshot", &CommandLine::screenshot, "a path"},
     {"--trace", &CommandLine::traceFile, "a path"},
+    {"--record", &CommandLine::recordFile, "a path"},
 };
 
 const TextOption* FindTextOption(const std::string& argument) {
@@ -127,6 +128,7 @@ std::string UsageText() {
            "  --data-dir DIR keep progress and settings in DIR\n"
            "  --screenshot FILE  save the last frame as PNG (with --frames N: after N frames)\n"
            "  --trace FILE   write the hero's state and events, one JSON line per frame\n"
+           "  --record FILE  write the run's input as a timeline that --input replays\n"
            "  --touch        show the on-screen touch controls\n"
            "  --window WxH   open the window W by H pixels (default 1280x720)\n"
            "  --version      show the version and the commit it was built from\n"

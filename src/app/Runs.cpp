@@ -5,6 +5,7 @@
 
 #include "app/ContentSetup.h"
 #include "app/DeviceInput.h"
+#include "app/InputRecorder.h"
 #include "app/HeroTrace.h"
 #include "app/Sandbox.h"
 #include "engine/audio/AudioSystem.h"
@@ -40,6 +41,9 @@ std::optional<std::string> SetUp(engine::Engine& engine, const CommandLine& opti
     engine.Service<engine::Pointers>().forceTouch = options.touch;
     if (options.traceFile) {
         if (auto error = engine.Service<HeroTrace>().Open(*options.traceFile)) return error;
+    }
+    if (options.recordFile) {
+        if (auto error = engine.Service<InputRecorder>().Open(*options.recordFile)) return error;
     }
     const std::string scene = options.scene.value_or(kFirstScene);
     // The code-built sandbox needs no content, so it runs even where the content is broken.

@@ -14,8 +14,10 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_FALSE(parsed.options.help);
     EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
     EXPECT_FALSE(ParseCommandLine({}).options.frames.has_value());
-    const CommandLine paths = ParseCommandLine({"--input", "run.json", "--data-dir", "/tmp/k"}).options;
+    const CommandLine paths =
+        ParseCommandLine({"--input", "run.json", "--data-dir", "/tmp/k", "--record", "mine.json"}).options;
     EXPECT_EQ(paths.inputFile, "run.json");
+    EXPECT_EQ(paths.recordFile, "mine.json");
     EXPECT_EQ(paths.dataDir, "/tmp/k");
     EXPECT_EQ(ParseCommandLine({"--scene", "Practice"}).options.scene, "Practice");
     EXPECT_FALSE(ParseCommandLine({}).options.scene.has_value());
@@ -41,6 +43,7 @@ TEST(CommandLine, BadArgumentsGiveOneClearLine) {
         {{"--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
         {{"--seed", ""}, "--seed needs a whole number from 0 to 4294967295, not ''"},
         {{"--input"}, "--input needs a value"},
+        {{"--record"}, "--record needs a value"},
         {{"--data-dir", ""}, "--data-dir needs a path"},
         {{"--scene"}, "--scene needs a value"},
         {{"--scene", ""}, "--scene needs a scene name"},

@@ -7,23 +7,13 @@
 #include <string>
 
 #include "GamePlayLevel.h"
+#include "OwnDataDirectory.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/prefs/TempDirectory.h"
 
 namespace kurokumo::test {
 namespace {
-
-// Chosen before any test reads the record; removed after the record's last flush at exit.
-engine::testing::TempDirectory& DataDirectory() {
-    static engine::testing::TempDirectory directory;
-    return directory;
-}
-const bool kOwnDataDirectory = [] {
-    persistence::Preferences::UseDataDirectory(DataDirectory().path());
-    return true;
-}();
 
 std::map<std::string, float> ClipTimes(engine::GameObject& hero) {
     std::map<std::string, float> times;
