@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <unistd.h>
 #include <vector>
 
 #include "RunGame.h"
@@ -29,7 +31,8 @@ Size ShotSize(const std::filesystem::path& dataDir, std::vector<std::string> ext
 }
 
 TEST(WindowSettings, ThePlayersSettingsFileSizesTheWindowAndTheCommandLineWins) {
-    const auto dataDir = std::filesystem::temp_directory_path() / "kurokumo-window-settings";
+    // One folder per test process: two builds' tests may run at once.
+    const auto dataDir = std::filesystem::temp_directory_path() / ("kurokumo-window-settings-" + std::to_string(getpid()));
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
     std::ofstream(dataDir / "settings.json") << R"({"windowWidth": 640, "windowHeight": 360})";
