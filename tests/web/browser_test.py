@@ -253,6 +253,63 @@ class PhoneBrowserTest(unittest.TestCase):
         self.assertEqual(tab.evaluate("Module.ccall('kurokumo_stored_int', 'number', ['string'], ['webTest'])"), 4242)
 
 
+STORED = "Module.ccall('kurokumo_stored_int', 'number', ['string'], ['%s'])"
+
+
+def scene_is(name):
+    return f"typeof Module !== 'undefined' && Module.calledRun && Module.UTF8ToString(Module._kurokumo_active_scene()) === '{name}'"
+
+
+class MenuByTouchTest(unittest.TestCase):
+    """From the page's first screen, the main menu, into level 1 by touch, as a phone player does."""
+
+    # Where the buttons are on this viewport, as fractions of it: the canvas lays out its
+    # 1920x1080 reference at the smaller of the two scales (here the height's), anchored as the
+    # scene files say.
+    PLAY = (0.8331, 0.2)           # main menu, the top of the right-hand column
+    SWORD_PLAY = (0.5, 0.8333)     # sword panel, bottom middle
+    LEVEL_ONE = (0.3267, 0.338)    # level panel, first row, first circle
+
+    def tap(self, browser, at):
+        browser.touch("touchStart", at)
+        time.sleep(0.15)
+        browser.touch("touchEnd")
+        time.sleep(0.3)
+
+    def test_the_menus_lead_into_level_one_and_the_choice_survives_a_reload(self):
+        server = serve(ARGS.page)
+        browser = Browser()
+        try:
+            browser.tab.call("Page.navigate", url=f"http://127.0.0.1:{server.server_address[1]}/index.html")
+            browser.wait_for(scene_is("MainMenu"), what="the main menu")
+            browser.wait_for("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(() => r(true))))")
+            shot = browser.tab.call("Page.captureScreenshot", format="png")["data"]
+            path = os.path.join(tempfile.gettempdir(), f"kurokumo-web-menu-{os.getpid()}.png")
+            with open(path, "wb") as f:
+                import base64
+                f.write(base64.b64decode(shot))
+            check = subprocess.run([sys.executable, os.path.join(SOURCE_DIR, "scripts", "check-screenshot"), path],
+                                   capture_output=True, text=True)
+            self.assertEqual(check.returncode, 0, check.stdout + check.stderr)
+
+            self.tap(browser, self.PLAY)
+            browser.wait_for(scene_is("LevelSelection"), timeout=30, what="the sword and level selection")
+            self.tap(browser, self.SWORD_PLAY)
+            self.tap(browser, self.LEVEL_ONE)
+            browser.wait_for(scene_is("GamePlay"), timeout=60, what="level 1")
+            browser.wait_for(GAME_RUNNING, what="the hero in level 1")
+            self.assertEqual(browser.tab.evaluate(STORED % "level"), 1)
+
+            browser.tab.call("Page.reload")
+            browser.wait_for(scene_is("MainMenu"), what="the reloaded main menu")
+            stored = [browser.tab.evaluate(STORED % key) for key in ("level", "swordSelected")]
+            self.assertEqual(stored, [1, 1], "the level and sword chosen before the reload")
+        finally:
+            browser.close()
+            server.shutdown()
+            server.server_close()
+
+
 class PageMessageTest(unittest.TestCase):
     """What the page says, in place of the game, when the game cannot run."""
 

@@ -64,6 +64,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kurokumo_hero_position() {
     return text.c_str();
 }
 
+// For the page's test: the scene that plays now, or "" before the first one has loaded.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* kurokumo_active_scene() {
+    return game ? game->engine.scenes().activeName().c_str() : "";
+}
+
 // For the page's test: a value kept in the preference store, saved at once as the game saves.
 extern "C" EMSCRIPTEN_KEEPALIVE void kurokumo_store_int(const char* key, int value) {
     engine::PreferenceStore& store = persistence::Preferences::Instance().store();
