@@ -11,6 +11,7 @@
 #include "OwnDataDirectory.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Text.h"
+#include "game/GetCoin.h"
 #include "game/LevelManager.h"
 
 namespace kurokumo::test {
@@ -26,10 +27,16 @@ std::string Replay(int level) {
 class BuiltLevelTest : public GamePlayLevel, public ::testing::WithParamInterface<int> {
 protected:
     LevelManager& Levels() { return *engine.scene().FindObjectOfType<LevelManager>(); }
+    const auto& Targets() { return Levels().levelStuffs.at(static_cast<std::size_t>(GetParam() - 1)).transforms; }
     int TargetsLeft() {
-        const auto& targets = Levels().levelStuffs.at(static_cast<std::size_t>(GetParam() - 1)).transforms;
         int left = 0;
-        for (const auto& target : targets) left += target ? 1 : 0;
+        for (const auto& target : Targets()) left += target ? 1 : 0;
+        return left;
+    }
+    // The enemies among the targets bring no coins.
+    int CoinsLeft() {
+        int left = 0;
+        for (const auto& target : Targets()) left += target && target->gameObject().GetComponent<GetCoin>() ? 1 : 0;
         return left;
     }
 };
@@ -38,6 +45,7 @@ TEST_P(BuiltLevelTest, ItsReplayWinsItWithEveryTargetGone) {
     persistence::Preferences::Instance().SetScore(0);
     Start(GetParam(), GetParam());
     const int targets = TargetsLeft();
+    const int coins = CoinsLeft();
     ASSERT_GT(targets, 0);
     Play(Replay(GetParam()));
     for (int frame = 0; frame < 3000 && manager->state() != GameFlow::LevelComplete; ++frame) {
@@ -47,12 +55,12 @@ TEST_P(BuiltLevelTest, ItsReplayWinsItWithEveryTargetGone) {
     }
     ASSERT_EQ(manager->state(), GameFlow::LevelComplete);
     EXPECT_EQ(TargetsLeft(), 0);
-    EXPECT_EQ(persistence::Preferences::Instance().Score(), targets * 200);
-    EXPECT_EQ(Levels().gamescore->text, "Coins: " + std::to_string(targets * 200));
+    EXPECT_EQ(persistence::Preferences::Instance().Score(), coins * 200);
+    EXPECT_EQ(Levels().gamescore->text, "Coins: " + std::to_string(coins * 200));
     EXPECT_EQ(persistence::Preferences::Instance().LevelUnlock(), GetParam() + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, BuiltLevelTest, ::testing::Values(1, 2, 3),
+INSTANTIATE_TEST_SUITE_P(Levels, BuiltLevelTest, ::testing::Values(1, 2, 3, 4),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 TEST_F(GamePlayLevel, LevelTwoIsAFoggyNightAndLevelOneIsNot) {
