@@ -1,14 +1,17 @@
 // The levels of the game scene as the player gets them: each built level is won by its checked-in
-// replay once its targets are gone, never before; level 2 is a foggy night; every level puts the
-// hero at its own start.
+// replay once its targets are gone, never before; level 2 is a foggy night; level 4's rocks fall
+// into its pool until the hero reaches the watch post; every level puts the hero at its own start.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "GamePlayLevel.h"
 #include "OwnDataDirectory.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Text.h"
 #include "game/GetCoin.h"
@@ -85,6 +88,55 @@ TEST_F(GamePlayLevel, LevelOnesFerryCarriesTheHero) {
     EXPECT_GT(hero->transform().position().z, from + 3.0f);
     EXPECT_NEAR(hero->transform().position().z - deck->transform().position().z, offset, 0.2f);
 }
+
+// The rocks of level 4's waves, where they are.
+std::vector<engine::Vec3> Rocks(const engine::Scene& scene) {
+    std::vector<engine::Vec3> at;
+    for (engine::GameObject* hazard : scene.FindGameObjectsWithTag("gameover")) {
+        if (hazard->GetComponent<engine::Rigidbody>()) at.push_back(hazard->transform().position());
+    }
+    return at;
+}
+
+struct RockfallCase {
+    const char* name;
+    const char* input;
+    bool fallingAt20s;
+};
+
+class LevelFourRockfallTest : public GamePlayLevel, public ::testing::WithParamInterface<RockfallCase> {};
+
+TEST_P(LevelFourRockfallTest, RocksRainIntoThePoolUntilTheHeroReachesTheWatchPost) {
+    persistence::Preferences::Instance().SetScore(0);
+    Start(4, 4);
+    Play(GetParam().input);
+    const engine::GameObject* water = engine.scene().Find("Level4/Pool/WaterTrigger");
+    ASSERT_NE(water, nullptr);
+    const engine::Vec3 centre = water->transform().position();
+    const engine::Vec3 half = water->transform().localScale() * 0.5f;
+    bool fell = false;
+    for (int frame = 0; frame < 300; ++frame) {
+        Run(1);
+        for (const engine::Vec3& rock : Rocks(engine.scene())) {
+            fell = true;
+            EXPECT_LT(std::abs(rock.x - centre.x), half.x) << "a rock outside the pool";
+            EXPECT_LT(std::abs(rock.z - centre.z), half.z) << "a rock outside the pool";
+        }
+    }
+    EXPECT_TRUE(fell) << "the first wave falls whatever the hero does";
+    Run(900);  // 20 s in: the first wave is gone, a third would be falling
+    ASSERT_EQ(manager->state(), GameFlow::Playing);
+    EXPECT_EQ(!Rocks(engine.scene()).empty(), GetParam().fallingAt20s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LevelFourRockfallTest,
+    ::testing::Values(
+        RockfallCase{"StandingAtTheStart", R"({ "steps": [ { "frame": 1, "axes": { "Vertical": 0 } } ] })", true},
+        RockfallCase{"UpToTheWatchPost", R"({ "steps": [ { "frame": 30, "keys": { "W": "down" }, "axes": { "Vertical": 1 } },
+                                                        { "frame": 200, "keys": { "W": "up" }, "axes": { "Vertical": 0 } } ] })",
+                     false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class StartPointTest : public GamePlayLevel, public ::testing::WithParamInterface<int> {};
 
