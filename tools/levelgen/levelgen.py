@@ -4,14 +4,16 @@
     tools/levelgen/levelgen.py [--check]
 
 Each description places a level's blocks, deadly surfaces, falling stairs, moving platforms, things
-to climb, water, beams, coins, and a key with its door, in metres from the level's origin. The tool writes one template per
+to climb, water, beams, trigger zones, enemy ninjas, coins, and a key with its door, in metres from
+the level's origin. The tool writes one template per
 level, content/resources/LevelN.json, the clips of its platforms, content/clips/levels/LevelN.json,
 and keeps the level objects of content/scenes/GamePlay.json (the
 environment packs, the level-six platform, the level manager and one copy of each level template)
 in step with them; the scene's other objects are left as they are. A level without a description
 is a placeholder on the practice ground that its green gate wins.
 
-A level's targets are its coins: it is won once every coin is picked up.
+A level's targets are its coins and its enemies: it is won once every coin is picked up and every
+enemy is dead.
 
 With --check nothing is written; the run fails when a generated file would change.
 """
@@ -51,6 +53,10 @@ CLIMB_KINDS = {"climbObject": EDGE, "climbObjectOh": EDGE, "climbObjectTop": EDG
                "climbWall": PANEL, "climbArea": PANEL,
                "climbLedge": ([1, 1.2, 0.3], [0, -0.6, 0.15], [0, -0.6, 0.15], [1, 1.2, 0.3])}
 CLIMB_COLOR = [0.3, 0.22, 0.14]
+ENEMY_KINDS = ["NinjaEnemy", "NewNinjaEnemy"]
+# Tags of the zones the hero sets something off in: "Hardles" ends level 4's rockfall waves, the
+# others release the hidden ninjas the hero's PlayerHit holds.
+ZONE_TAGS = ["Hardles", "activezombi", "activezombi1"]
 
 
 class LevelError(Exception):
@@ -61,11 +67,13 @@ def add(a, b):
     return [round(x + y, 4) for x, y in zip(a, b)]
 
 
-def block(name, at, size, color, components=(), tag=None):
+def block(name, at, size, color, components=(), tag=None, rotation=None):
     obj = {"name": name}
     if tag:
         obj["tag"] = tag
     obj["transform"] = {"position": at, "scale": size}
+    if rotation:
+        obj["transform"]["rotation"] = rotation
     obj["components"] = [{"type": "BoxCollider"}, {"type": "MeshRenderer", "mesh": "Box", "material": color},
                          *components]
     return obj
@@ -92,7 +100,8 @@ def blocks_of(description, key, palette, where, **extra):
     for i, entry in enumerate(description.get(key, [])):
         here = f"{where} {key}[{i}]"
         made.append(block(need(entry, "name", here), need(entry, "at", here), need(entry, "size", here),
-                          colour(palette, need(entry, "color", here), here), **extra))
+                          colour(palette, need(entry, "color", here), here), rotation=entry.get("rotation"),
+                          **extra))
     return made
 
 
@@ -134,6 +143,24 @@ def beam(entry, palette, where):
                                                       "material": colour(palette, need(entry, "color", where), where)}]}
 
 
+def enemy(entry, palette, where):
+    kind = need(entry, "kind", where)
+    if kind not in ENEMY_KINDS:
+        raise LevelError(f"{where}: 'kind' must be one of {', '.join(ENEMY_KINDS)}")
+    return {"prefab": kind, "overrides": {"": {
+        "name": need(entry, "name", where),
+        "transform": {"position": need(entry, "at", where), "rotation": [0, entry.get("yaw", 0), 0]}}}}
+
+
+def zone(entry, palette, where):
+    tag = need(entry, "tag", where)
+    if tag not in ZONE_TAGS:
+        raise LevelError(f"{where}: 'tag' must be one of {', '.join(ZONE_TAGS)}")
+    return {"name": need(entry, "name", where), "tag": tag,
+            "transform": {"position": need(entry, "at", where), "scale": need(entry, "size", where)},
+            "components": [{"type": "BoxCollider", "isTrigger": True}]}
+
+
 def each(description, key, make, palette, where):
     return [make(entry, palette, f"{where} {key}[{i}]") for i, entry in enumerate(description.get(key, []))]
 
@@ -165,6 +192,9 @@ def level_template(description, where):
     children += each(description, "climbables", climbable, palette, where)
     children += each(description, "water", water, palette, where)
     children += each(description, "beams", beam, palette, where)
+    children += each(description, "zones", zone, palette, where)
+    enemies = description.get("enemies", [])
+    children += each(description, "enemies", enemy, palette, where)
     coins = description.get("coins", [])
     children.append({"name": "Coins", "children": [coin(i + 1, at) for i, at in enumerate(coins)]})
     key = description.get("key")
@@ -180,6 +210,7 @@ def level_template(description, where):
                                                        "material": colour(palette, "key", where + " key")}]}]})
     template = {"name": root, "transform": {"position": need(description, "origin", where)}, "children": children}
     targets = [f"{root}/Coins/Coin{i + 1}" for i in range(len(coins))]
+    targets += [f"{root}/{entry['name']}" for entry in enemies]
     return template, targets
 
 

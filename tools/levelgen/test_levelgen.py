@@ -12,12 +12,15 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import levelgen  # noqa: E402
 
 
-def built(**parts):
-    """The children of a small level holding `parts`."""
+def level(**parts):
+    """The template and targets of a small level holding `parts`."""
     description = {"level": 3, "origin": [0, 0, 0], "start": {"at": [0, 0, 0]},
                    "palette": {"wood": [0.5, 0.3, 0.2]}, **parts}
-    template, _ = levelgen.level_template(description, "level3.json")
-    return template["children"]
+    return levelgen.level_template(description, "level3.json")
+
+
+def built(**parts):
+    return level(**parts)[0]["children"]
 
 
 def named(children, name):
@@ -73,6 +76,33 @@ class WaterAndBeamTest(unittest.TestCase):
         self.assertEqual(bar["transform"]["scale"], [0.3, 0.15, 6])
         self.assertEqual(bar["transform"]["rotation"], [0, 30, 0])
         self.assertEqual(bar["components"][0], {"type": "BoxCollider"})
+
+
+class EnemyAndZoneTest(unittest.TestCase):
+    def test_enemies_are_placed_prefabs_and_targets_after_the_coins(self):
+        template, targets = level(coins=[[0, 1, 2]], enemies=[
+            {"kind": "NinjaEnemy", "name": "Guard", "at": [1, 0, 5], "yaw": 180},
+            {"kind": "NewNinjaEnemy", "name": "Hunter", "at": [2, 0, 9]}])
+        guard = next(c for c in template["children"] if c.get("prefab") == "NinjaEnemy")
+        self.assertEqual(guard["overrides"][""], {"name": "Guard", "transform": {"position": [1, 0, 5],
+                                                                                "rotation": [0, 180, 0]}})
+        self.assertEqual(targets, ["Level3/Coins/Coin1", "Level3/Guard", "Level3/Hunter"])
+
+    def test_a_zone_is_a_tagged_trigger(self):
+        [post] = named(built(zones=[{"name": "Post", "tag": "Hardles", "at": [0, 1, 4], "size": [6, 2, 1]}]), "Post")
+        self.assertEqual(post["tag"], "Hardles")
+        self.assertEqual(post["components"], [{"type": "BoxCollider", "isTrigger": True}])
+
+    def test_unknown_kinds_and_tags_are_refused(self):
+        cases = [({"enemies": [{"kind": "Samurai", "name": "X", "at": [0, 0, 0]}]}, "enemies[0]: 'kind' must be one of"),
+                 ({"enemies": [{"kind": "NinjaEnemy", "at": [0, 0, 0]}]}, "enemies[0]: 'name' is missing"),
+                 ({"zones": [{"name": "Z", "tag": "Player", "at": [0, 0, 0], "size": [1, 1, 1]}]},
+                  "zones[0]: 'tag' must be one of")]
+        for parts, message in cases:
+            with self.subTest(message):
+                with self.assertRaises(levelgen.LevelError) as caught:
+                    level(**parts)
+                self.assertIn(message, str(caught.exception))
 
 
 if __name__ == "__main__":
