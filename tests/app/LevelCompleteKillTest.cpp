@@ -33,7 +33,7 @@ TEST(LevelCompleteKill, TheUnlockSurvivesAKillRightAfterTheLevelIsWon) {
     TempDirectory directory;
     directory.Write("preferences.json", R"({"levelUnlock": 3, "score": 310})");
     const std::string trace = (directory.path() / "trace.jsonl").string();
-    GameProcess game({{"--headless", "--scene", "GamePlay", "--level", "3", "--frames", "100000000", "--data-dir",
+    GameProcess game({{"--headless", "--scene", "GamePlay", "--level", "3", "--frames", "60000", "--data-dir",
                        directory.path().string(), "--input", KUROKUMO_TEST_DIR "/../integration/fixtures/level3-win.json",
                        "--trace", trace},
                       {}},
