@@ -176,6 +176,13 @@ TEST_P(IntroFlightTest, TheIntroCameraFliesOverItsOwnLevel) {
 INSTANTIATE_TEST_SUITE_P(Levels, IntroFlightTest, ::testing::Values(1, 2, 3),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
+TEST_F(GamePlayLevel, NineIsATestersWayOutToTheLevelSelection) {
+    Start(5, 5);
+    Play(R"({ "steps": [ { "frame": 2, "keys": { "Alpha9": "tap" } } ] })");
+    Run(4);
+    EXPECT_EQ(engine.scenes().activeName(), "LevelSelection");
+}
+
 struct StoryCase {
     int level;
     bool story;
