@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "ads/AdsBridge.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/FieldList.h"
@@ -104,6 +105,7 @@ void GameManager::Start() {
     // A stored level outside 1..3 gets no intro: nothing would ever end one.
     if (current >= 1 && current <= 3) {
         StartIntro();
+        StartIntroFlight(current);
     } else {
         StartPlay();
     }
@@ -140,8 +142,31 @@ void GameManager::StartPlay() {
     engine().Service<engine::AudioSystem>().SetPaused(false);
 }
 
+// One rig flies every intro; each level plays its own clip on it. On level 1 the story holds the
+// player until its last picture, then plays the same clip again from its start.
+void GameManager::StartIntroFlight(int level) {
+    const auto clip = static_cast<std::size_t>(level - 1);
+    if (clip >= cameraAnimations.size()) return;
+    for (const auto& camera : introCameras) {
+        auto* flight = camera ? camera->GetComponent<engine::ClipPlayer>() : nullptr;
+        if (!flight) continue;
+        flight->defaultClip = cameraAnimations[clip];
+        flight->Play(cameraAnimations[clip]);
+    }
+}
+
 void GameManager::ScheduleIntroEnd(std::size_t clip) {
-    if (clip < cameraAnimations.size()) Invoke("skipAnim", cameraAnimations[clip]);
+    if (clip >= cameraAnimations.size()) return;
+    for (const auto& camera : introCameras) {
+        const auto* flight = camera ? camera->GetComponent<engine::ClipPlayer>() : nullptr;
+        if (const engine::AnimationState* move = flight ? (*flight)[cameraAnimations[clip]] : nullptr) {
+            Invoke("skipAnim", move->length());
+            return;
+        }
+    }
+    // An intro that nothing would end leaves the player watching for good.
+    engine::Log::Error("GameManager: no intro camera has the clip '" + cameraAnimations[clip] + "'; the intro ends now");
+    Invoke("skipAnim", 0.0f);
 }
 
 void GameManager::Update() {

@@ -46,7 +46,8 @@ public:
     engine::Ref<engine::GameObject> zombieToDisable;  // kept off during the intro
     std::vector<engine::Ref<engine::GameObject>> objectsToDisable;  // the in-play controls
     std::vector<engine::Ref<engine::GameObject>> hintPanels;        // of levels 1, 2, 3
-    std::vector<float> cameraAnimations;  // s, length of the intro camera moves of levels 1, 2, 3
+    // The intro cameras' clips of levels 1, 2, 3; each clip's length times the end of its intro.
+    std::vector<std::string> cameraAnimations;
     engine::Ref<engine::GameObject> swordbutton;  // its image is off on level 1
     engine::Ref<engine::GameObject> videoButton;  // shown on level 1
     std::vector<engine::Ref<engine::GameObject>> introCameras;
@@ -87,6 +88,7 @@ private:
     int level() const;
     void StartIntro();
     void StartPlay();
+    void StartIntroFlight(int level);
     void ScheduleIntroEnd(std::size_t clip);
     void ShowGameOver();
     void Freeze(bool pauseAudio);

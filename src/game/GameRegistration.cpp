@@ -24,7 +24,6 @@
 #include "game/TerrainRand.h"
 #include "game/TimeKiller.h"
 #include "game/Trans.h"
-#include "game/UnstuckButton.h"
 #include "game/triggerZombie.h"
 
 namespace kurokumo {
@@ -37,7 +36,6 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<Fire>("Fire");
     registry.Register<GameManager>("GameManager");
     registry.Register<LevelGoal>("LevelGoal");
-    registry.Register<UnstuckButton>("UnstuckButton");
     registry.Register<LevelManager>("LevelManager");
     registry.Register<LevelFinishCheck>("LevelFinishCheck");
     registry.Register<GetCoin>("GetCoin");

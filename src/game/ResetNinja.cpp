@@ -25,7 +25,13 @@ void ResetNinja::Describe(engine::FieldList<ResetNinja>& fields) {
 
 void ResetNinja::Start() {
     button = GetComponent<engine::Button>();
-    if (button) button->interactable = false;
+    if (!button) return;
+    button->interactable = false;
+    // A button calls one handler from content; the press both resets the hero and puts the
+    // button away, so the second is bound here.
+    button->clicked += [self = engine::Ref<ResetNinja>(this)] {
+        if (self) self->DisableButton();
+    };
 }
 
 void ResetNinja::DisplayButton(const std::string& report) {

@@ -28,7 +28,12 @@ void Story::Describe(engine::FieldList<Story>& fields) {
 }
 
 void Story::Start() {
-    if (ProgressOf(preferences).Level() >= 2) HideScreen();
+    // Past level 1 there is no story to wait for: holding the sound and the intro camera here
+    // would leave them off for the whole level.
+    if (ProgressOf(preferences).Level() >= 2) {
+        HideScreen();
+        return;
+    }
     picture = GetComponent<engine::UiImage>();
     ShowNextButton(false);
     Hold(true);

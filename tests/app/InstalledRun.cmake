@@ -30,14 +30,15 @@ if(NOT code EQUAL 0 OR NOT out MATCHES "^frames 150, ")
   message(FATAL_ERROR "the installed game did not run from its own content (${code}): ${out}${err}")
 endif()
 
-# A player's way in: the main menu, a sword, level 1, all by touch; the trace ends in the game.
+# A player's way in: the main menu, a sword, level 1, its story and the intro's skip, all by
+# touch; the trace ends in play.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=KUROKUMO_CONTENT
-    ${prefix}/games/kurokumo --headless --scene MainMenu --frames 120 --input ${MENUS_INPUT}
+    ${prefix}/games/kurokumo --headless --scene MainMenu --frames 300 --input ${MENUS_INPUT}
     --data-dir ${WORK}/menus-data --trace ${WORK}/menus.jsonl
   WORKING_DIRECTORY ${WORK}/elsewhere RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(STRINGS ${WORK}/menus.jsonl trace)
 list(GET trace -1 last)
-if(NOT code EQUAL 0 OR NOT last MATCHES "\"game\":{\"state\":")
+if(NOT code EQUAL 0 OR NOT last MATCHES "\"game\":{\"state\":\"Playing\"}")
   message(FATAL_ERROR "the menus did not lead into level 1 (${code}): ${err}\nlast trace line: ${last}")
 endif()
 

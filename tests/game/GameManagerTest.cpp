@@ -4,11 +4,14 @@
 
 #include "persistence/Settings.h"
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameWorld.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/Resources.h"
@@ -175,9 +178,15 @@ protected:
     void BuildIntroLevel(int level) {
         StoreProgress(level, level);
         BuildLevel();
-        manager->cameraAnimations = {4.0f, 2.0f, 3.0f};
-        manager->introCameras = {&engine.scene().CreateObject("IntroCamera")};
-        manager->introCameras[0]->SetActive(false);
+        manager->cameraAnimations = {"Fly1", "Fly2", "Fly3"};
+        engine::GameObject& rig = engine.scene().CreateObject("IntroCamera");
+        flight = &rig.AddComponent<engine::ClipPlayer>();
+        for (const auto& [name, length] : {std::pair{"Fly1", 4.0f}, {"Fly2", 2.0f}, {"Fly3", 3.0f}}) {
+            flight->AddClip(std::make_shared<engine::Clip>(name, length, engine::WrapMode::ClampForever,
+                                                           std::vector<engine::BoneTrack>{}));
+        }
+        manager->introCameras = {&rig};
+        rig.SetActive(false);
         manager->skipButton = &engine.scene().CreateObject("Skip");
         manager->zombieToDisable = &engine.scene().CreateObject("Zombie");
         manager->objectsToDisable = {&engine.scene().CreateObject("PauseButton")};
@@ -194,12 +203,16 @@ protected:
         EXPECT_EQ(Shown(manager->objectsToDisable[0]), !intro);
         EXPECT_EQ(Shown(manager->skipButton), intro);
     }
+
+    engine::ClipPlayer* flight = nullptr;
 };
 
-TEST_F(IntroTest, LevelThreeEndsItsIntroAfterItsCameraMove) {
+TEST_F(IntroTest, LevelThreeFliesItsOwnClipAndEndsItsIntroWithIt) {
     BuildIntroLevel(3);
     Run(1);
     ExpectIntro(true);
+    EXPECT_TRUE(flight->IsPlaying("Fly3"));
+    EXPECT_FALSE(flight->IsPlaying("Fly1"));
     RunSeconds(2.9);
     ExpectIntro(true);
     RunSeconds(0.2);
@@ -220,6 +233,15 @@ TEST_F(IntroTest, LevelOneWaitsForItsStoryOrTheSkipButton) {
     RunSeconds(0.2);
     ExpectIntro(false);
     EXPECT_FALSE(Shown(manager->swordbutton));  // stays hidden on level 1
+}
+
+TEST_F(IntroTest, AnIntroClipThatNoCameraHasEndsTheIntroAtOnceWithAnError) {
+    BuildIntroLevel(2);
+    manager->cameraAnimations[1] = "Nowhere";
+    engine::Log::Capture log;
+    Run(2);
+    ExpectIntro(false);
+    EXPECT_TRUE(log.Contains("no intro camera has the clip 'Nowhere'"));
 }
 
 TEST_F(IntroTest, TheSkipButtonEndsItAtOnceAndLevelFourHasNone) {

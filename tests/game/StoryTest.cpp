@@ -22,7 +22,7 @@ protected:
     void BuildStory(int level) {
         StoreProgress(level, level);
         BuildLevel();
-        manager->cameraAnimations = {1.0f};
+        manager->cameraAnimations = {"Fly1"};
         engine::Scene& scene = engine.scene();
         screen = &scene.CreateObject("StoryScreen");
         engine::GameObject& pictureObject = scene.CreateObject("Picture", &screen->transform());
@@ -35,7 +35,10 @@ protected:
         button.AddComponent<engine::UiImage>();
         story->nextButton = &button.AddComponent<engine::Button>();
         story->camera = &scene.CreateObject("IntroCamera");
-        story->camera->AddComponent<engine::ClipPlayer>();
+        auto& flight = story->camera->AddComponent<engine::ClipPlayer>();
+        flight.AddClip(std::make_shared<engine::Clip>("Fly1", 1.0f, engine::WrapMode::ClampForever,
+                                                      std::vector<engine::BoneTrack>{}));
+        manager->introCameras = {story->camera};
         story->audiosource = &scene.CreateObject("Music");
         story->audiosource->AddComponent<engine::AudioSource>();
         story->gamemanager = &manager->gameObject();
@@ -95,10 +98,12 @@ TEST_F(StoryTest, ThePicturesAlphaPulsesBetween150And255) {
     EXPECT_TRUE(roseAgain);
 }
 
-TEST_F(StoryTest, AfterLevelOneTheStoryScreenIsOffFromTheStart) {
+TEST_F(StoryTest, AfterLevelOneTheStoryScreenIsOffFromTheStartAndHoldsNothing) {
     BuildStory(2);
     Run(1);
     EXPECT_FALSE(Shown(screen));
+    EXPECT_TRUE(story->audiosource->GetComponent<engine::AudioSource>()->enabled());
+    EXPECT_TRUE(story->camera->GetComponent<engine::ClipPlayer>()->enabled());
 }
 
 struct ReportCase {

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "PracticeLevel.h"
+#include "engine/ui/Button.h"
 #include "game/GameManager.h"
 #include "game/Player.h"
+#include "game/Story.h"
 #include "persistence/Preferences.h"
 
 namespace kurokumo::test {
@@ -29,6 +31,36 @@ protected:
     void HoldUntilTheFlowChanges(const std::string& key, const std::string& axis, int frames) {
         Play(R"({ "steps": [ { "frame": 1, "keys": { ")" + key + R"(": "down" }, "axes": { ")" + axis + R"(": 1 } } ] })");
         for (int frame = 0; frame < frames && manager->state() == GameFlow::Playing; ++frame) Run(1);
+    }
+
+    // An object of the scene by its path, shown or not.
+    engine::GameObject& Object(const std::string& path) {
+        for (engine::GameObject* root : engine.scene().roots()) {
+            if (path == root->name()) return *root;
+            if (!path.starts_with(root->name() + "/")) continue;
+            if (engine::Transform* child = root->transform().Find(path.substr(root->name().size() + 1))) {
+                return child->gameObject();
+            }
+        }
+        ADD_FAILURE() << "no object " << path;
+        return *engine.scene().roots().front();
+    }
+
+    void RunSeconds(double seconds) { Run(static_cast<int>(seconds / kFrame + 0.5)); }
+
+    // Presses the story's next button each time it is back, until the story screen is gone (at
+    // most ten times); the number of presses.
+    int ReadTheStory() {
+        int presses = 0;
+        engine::GameObject& screen = Object("StoryScreen");
+        engine::GameObject& next = Object("StoryScreen/Next");
+        for (; presses < 10 && screen.activeSelf(); ++presses) {
+            RunSeconds(Story::kButtonDelay + 0.04);
+            EXPECT_TRUE(next.activeInHierarchy()) << "press " << presses;
+            next.GetComponent<engine::Button>()->Click();
+            Run(1);
+        }
+        return presses;
     }
 
     GameManager* manager = nullptr;

@@ -57,6 +57,7 @@ TEST_P(BuiltLevelTest, ItsReplayWinsItWithEveryTargetGone) {
         ASSERT_NE(manager->state(), GameFlow::GameOver);
     }
     ASSERT_EQ(manager->state(), GameFlow::LevelComplete);
+    EXPECT_FALSE(Object("StoryScreen").activeSelf()) << "level 1's story was read first";
     EXPECT_EQ(TargetsLeft(), 0);
     EXPECT_EQ(persistence::Preferences::Instance().Score(), coins * 200);
     EXPECT_EQ(Levels().gamescore->text, "Coins: " + std::to_string(coins * 200));

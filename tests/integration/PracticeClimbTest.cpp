@@ -7,6 +7,8 @@
 #include "PracticeLevel.h"
 #include "engine/input/Pointers.h"
 #include "engine/input/TimelineParser.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "hero/HeroAnim.h"
 #include "hero/HeroClimb.h"
 #include "hero/HeroMotor.h"
@@ -71,24 +73,26 @@ TEST_F(PracticeClimb, ARagdollLetsGoOfTheWallAndClimbingComesBackWithTheStandUp)
     EXPECT_TRUE(climb->canClimb) << "climbing comes back with the hero's control";
 }
 
-TEST_F(PracticeClimb, TheUnstuckButtonShowsForAHeroStuckJumpingAtAWallAndPutsHimBackToHanging) {
+TEST_F(PracticeClimb, TheUnstuckButtonComesOnForAHeroStuckJumpingAtAWallAndPutsHimBackToHanging) {
     auto* climb = hero->GetComponent<HeroClimb>();
     auto* anim = hero->GetComponent<HeroAnim>();
     engine::GameObject* unstuck = engine.scene().FindWithTag("1");
     ASSERT_NE(unstuck, nullptr);
-    engine::Transform* button = unstuck->transform().Find("Button");
+    auto* button = unstuck->GetComponent<engine::Button>();
+    auto* label = unstuck->transform().Find("Label")->gameObject().GetComponent<engine::Text>();
     ASSERT_NE(button, nullptr);
+    const auto on = [&] { return button->interactable && label->enabled(); };
     Run(60);
-    EXPECT_FALSE(button->gameObject().activeSelf());
+    EXPECT_FALSE(on());
 
-    // Stuck in a wall jump that nothing moves on.
+    // Stuck in a wall jump that nothing moves on: the climbing and the animation both report it.
     climb->canClimb = false;
     climb->climbState = HeroClimbState::WallJump;
     climb->doClimbDel.Raise(std::string("WallJump"));
     Run(HeroClimb::unstuckFrames);
-    EXPECT_FALSE(button->gameObject().activeSelf());
+    EXPECT_FALSE(on());
     Run(1);
-    ASSERT_TRUE(button->gameObject().activeSelf());
+    ASSERT_TRUE(on());
 
     // Tapped where it shows on the headless 1280 x 720 screen, at the top in the middle.
     const engine::TimelineParse tap = engine::ParseTimeline(R"({ "steps": [
@@ -100,7 +104,7 @@ TEST_F(PracticeClimb, TheUnstuckButtonShowsForAHeroStuckJumpingAtAWallAndPutsHim
     Run(3);
     EXPECT_EQ(climb->climbState, HeroClimbState::Edge);
     EXPECT_EQ(anim->climbState, HeroAnimClimbState::Edge);
-    EXPECT_FALSE(button->gameObject().activeSelf());
+    EXPECT_FALSE(on());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "GameContent.h"
 #include "engine/input/Input.h"
+#include "engine/input/Pointers.h"
 #include "engine/input/TimelineParser.h"
 #include "engine/input/TimelineSource.h"
 
@@ -26,6 +27,8 @@ protected:
     void Play(const std::string& json) {
         engine::TimelineParse parsed = engine::ParseTimeline(json, "timeline.json");
         ASSERT_EQ(parsed.error, "");
+        // Touches and all, as `kurokumo --input` plays a timeline.
+        engine.Service<engine::Pointers>().PlayTouches(parsed.steps);
         engine.Service<engine::Input>().AddSource<engine::TimelineSource>(std::move(parsed.steps));
     }
 

@@ -1,5 +1,5 @@
-// A player's whole loop by clicks and keys: the main menu, a sword, level 1, walking its path for
-// the coins, back to the menu; and after a restart of the game the coins are counted and the level
+// A player's whole loop by clicks and keys: the main menu, a sword, level 1 after its story,
+// walking its path for the coins, back to the menu; and after a restart of the game the coins are counted and the level
 // panel still offers level 2.
 #include <gtest/gtest.h>
 
@@ -35,6 +35,14 @@ TEST(FullLoop, FromTheMenuThroughLevelOneAndBackWithItsCoinsAndLevelTwoAfterARes
         ASSERT_EQ(world.active(), "GamePlay");
         ASSERT_TRUE(GameManager::instance);
         EXPECT_EQ(GameManager::instance->state(), GameFlow::Intro);
+        // The story covers the game: the skip button under it takes no click until it has been read.
+        ASSERT_TRUE(world.Shown("StoryScreen"));
+        world.Click("GameHud/SkipButton");
+        EXPECT_EQ(GameManager::instance->state(), GameFlow::Intro);
+        for (int press = 0; press < 10 && world.Shown("StoryScreen"); ++press) {
+            world.Frames(31);  // the next button is back half a second after each press
+            world.Click("StoryScreen/Next");
+        }
         world.Click("GameHud/SkipButton");
         EXPECT_EQ(GameManager::instance->state(), GameFlow::Playing);
 

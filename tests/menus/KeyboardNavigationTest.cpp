@@ -7,6 +7,7 @@
 #include "engine/input/TimelineParser.h"
 #include "engine/input/TimelineSource.h"
 #include "engine/ui/ButtonNavigation.h"
+#include "game/GameManager.h"
 
 namespace kurokumo::testing {
 namespace {
@@ -69,6 +70,22 @@ TEST(KeyboardNavigation, ALevelIsChosenWithoutAPointer) {
     EXPECT_EQ(world.Reopened().GetInt("level"), 1);
     world.Frames(1);
     EXPECT_EQ(world.active(), "GamePlay");
+}
+
+TEST(KeyboardNavigation, TheStoryBeforeLevelOneIsReadWithoutAPointer) {
+    MenuWorld world;
+    world.progress().SetLevel(1);
+    world.Load("GamePlay");
+    int presses = 0;
+    while (world.Shown("StoryScreen") && presses < 10) {
+        world.Frames(31);  // the next button is back half a second after each press
+        Press(world, {"RightArrow"});
+        ASSERT_EQ(Focused(world, "StoryScreen"), "Next") << "press " << presses;
+        Press(world, {"Return"});
+        ++presses;
+    }
+    EXPECT_EQ(presses, 4) << "one press for each of the pictures after the first, one to end it";
+    EXPECT_EQ(GameManager::instance->state(), GameFlow::Intro);
 }
 
 TEST(KeyboardNavigation, ALockedLevelTakesNoHighlight) {

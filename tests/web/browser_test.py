@@ -106,6 +106,19 @@ class Browser:
         self.tab.call("Input.dispatchTouchEvent", type=kind, touchPoints=touches)
 
 
+def push_stick(browser):
+    """The stick pushed forward, out to its rim and held for a second and a half."""
+    browser.touch("touchStart", STICK)
+    for step in range(1, 31):
+        browser.touch("touchMove", (STICK[0], STICK[1] - min(step, 5) * 0.03))
+        time.sleep(0.05)
+    browser.touch("touchEnd")
+
+
+def distance(a, b):
+    return sum((x - y) ** 2 for x, y in zip(a, b)) ** 0.5
+
+
 GAME_RUNNING = ("typeof Module !== 'undefined' && Module.calledRun && "
                 "Module.UTF8ToString(Module._kurokumo_hero_position()) !== 'null'")
 HERO = "JSON.parse(Module.UTF8ToString(Module._kurokumo_hero_position()))"
@@ -177,11 +190,7 @@ class PhoneBrowserTest(unittest.TestCase):
     def test_each_device_moves_the_hero(self):
         # Each from the start, forward, where the level leaves him room to run.
         def stick():
-            self.browser.touch("touchStart", STICK)
-            for step in range(1, 31):  # out to the rim and held
-                self.browser.touch("touchMove", (STICK[0], STICK[1] - min(step, 5) * 0.03))
-                time.sleep(0.05)
-            self.browser.touch("touchEnd")
+            push_stick(self.browser)
 
         def keyboard():
             key = {"key": "w", "code": "KeyW", "windowsVirtualKeyCode": 87}
@@ -201,7 +210,7 @@ class PhoneBrowserTest(unittest.TestCase):
                 before = self.browser.tab.evaluate(HERO)
                 push()
                 after = self.browser.tab.evaluate(HERO)
-                moved = sum((a - b) ** 2 for a, b in zip(after, before)) ** 0.5
+                moved = distance(after, before)
                 print(f"web: {push.__name__}: the hero went from {before} to {after}")
                 self.assertGreater(moved, 0.5, f"the hero stood still; console: {self.browser.console()}")
 
@@ -269,6 +278,8 @@ class MenuByTouchTest(unittest.TestCase):
     PLAY = (0.8331, 0.2)           # main menu, the top of the right-hand column
     SWORD_PLAY = (0.5, 0.8333)     # sword panel, bottom middle
     LEVEL_ONE = (0.3267, 0.338)    # level panel, first row, first circle
+    STORY_NEXT = (0.9358, 0.861)   # the story's next button, bottom right
+    SKIP = (0.8588, 0.2167)        # the intro's skip button, below the camera buttons
 
     def tap(self, browser, at):
         browser.touch("touchStart", at)
@@ -299,6 +310,21 @@ class MenuByTouchTest(unittest.TestCase):
             browser.wait_for(scene_is("GamePlay"), timeout=60, what="level 1")
             browser.wait_for(GAME_RUNNING, what="the hero in level 1")
             self.assertEqual(browser.tab.evaluate(STORED % "level"), 1)
+            # The story covers level 1 until its next button has been pressed through its four
+            # pictures; then the intro's skip gives the hero his touch controls.
+            self.tap(browser, self.SKIP)
+            before = browser.tab.evaluate(HERO)
+            push_stick(browser)
+            self.assertLess(distance(browser.tab.evaluate(HERO), before), 0.1, "the story let a touch through")
+            for _ in range(4):
+                time.sleep(0.8)  # the button is back half a second after each press
+                self.tap(browser, self.STORY_NEXT)
+            self.tap(browser, self.SKIP)
+            before = browser.tab.evaluate(HERO)
+            push_stick(browser)
+            after = browser.tab.evaluate(HERO)
+            self.assertGreater(distance(after, before), 0.5,
+                               f"the hero did not walk after the story and the skip; console: {browser.console()}")
 
             browser.tab.call("Page.reload")
             browser.wait_for(scene_is("MainMenu"), what="the reloaded main menu")

@@ -98,10 +98,14 @@ class Canvas:
         self.width, self.height = width, height
         self.pixels = [[0.0, 0.0, 0.0, 0.0] for _ in range(width * height)]
 
-    def fill(self, shape, color, alpha=1.0, shade=None):
-        """Paints `shape` over what is there; `shade(x, y)` may scale the colour per pixel."""
-        for y in range(self.height):
-            for x in range(self.width):
+    def fill(self, shape, color, alpha=1.0, shade=None, bounds=None):
+        """Paints `shape` over what is there; `shade(x, y)` may scale the colour per pixel.
+        `bounds` (x0, y0, x1, y1) limits the work to where the shape can be, for large canvases."""
+        x0, y0, x1, y1 = bounds or (0, 0, self.width, self.height)
+        x0, y0 = max(0, int(x0) - 1), max(0, int(y0) - 1)
+        x1, y1 = min(self.width, int(x1) + 2), min(self.height, int(y1) + 2)
+        for y in range(y0, y1):
+            for x in range(x0, x1):
                 cover = max(0.0, min(1.0, 0.5 - shape(x + 0.5, y + 0.5))) * alpha
                 if cover <= 0.0:
                     continue
@@ -294,6 +298,8 @@ RENDERED = {f"sword_{index}" for index in range(1, 5)}
 
 def main(argv):
     check = "--check" in argv[1:]
+    import story  # its pictures use the shapes above, so it loads this file as a module of its own
+    SPRITES.update(story.PICTURES)
     OUT.mkdir(parents=True, exist_ok=True)
     stale = []
     for name, draw in SPRITES.items():
