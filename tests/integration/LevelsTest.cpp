@@ -141,6 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class StartPointTest : public GamePlayLevel, public ::testing::WithParamInterface<int> {};
 
+// ...and the draw-sword button shows from level 2 on, once the sword is his.
 TEST_P(StartPointTest, TheHeroStartsAtHisLevelsStartPoint) {
     Start(GetParam(), GetParam());
     const engine::GameObject* start = engine.scene().Find("Level" + std::to_string(GetParam()) + "/Start");
@@ -149,6 +150,10 @@ TEST_P(StartPointTest, TheHeroStartsAtHisLevelsStartPoint) {
     const engine::Vec3 want = start->transform().position();
     EXPECT_NEAR(at.x, want.x, 1e-3f);
     EXPECT_NEAR(at.z, want.z, 1e-3f);
+    const auto* levels = engine.scene().FindObjectOfType<LevelManager>();
+    ASSERT_TRUE(levels && levels->Swordtakeout);
+    EXPECT_EQ(levels->Swordtakeout->name(), "Sword");
+    EXPECT_EQ(levels->Swordtakeout->activeSelf(), GetParam() != 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, StartPointTest, ::testing::Range(1, 9),

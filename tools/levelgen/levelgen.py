@@ -296,6 +296,7 @@ def scene_objects(targets):
         "wavewait": 5,
         "gamescore": "CoinCounter/Coins",
         "LevelSixPlatform": "LevelSixPlatform",
+        "Swordtakeout": "TouchControls/Sword",  # the draw-sword button, hidden on level 1
         "levelStuffs": [targets[n] for n in range(1, LEVEL_COUNT + 1)],
     }]}
     levels = [{"prefab": f"Level{n}", "overrides": {"": {"active": False}}} for n in range(1, LEVEL_COUNT + 1)]
