@@ -51,7 +51,7 @@ TEST_P(BuiltLevelTest, ItsReplayWinsItWithEveryTargetGone) {
     const int coins = CoinsLeft();
     ASSERT_GT(targets, 0);
     Play(Replay(GetParam()));
-    for (int frame = 0; frame < 3000 && manager->state() != GameFlow::LevelComplete; ++frame) {
+    for (int frame = 0; frame < 4000 && manager->state() != GameFlow::LevelComplete; ++frame) {
         Run(1);
         ASSERT_FALSE(manager->state() == GameFlow::LevelComplete && TargetsLeft() > 0) << "won with targets left";
         ASSERT_NE(manager->state(), GameFlow::GameOver);
@@ -63,7 +63,7 @@ TEST_P(BuiltLevelTest, ItsReplayWinsItWithEveryTargetGone) {
     EXPECT_EQ(persistence::Preferences::Instance().LevelUnlock(), GetParam() + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, BuiltLevelTest, ::testing::Values(1, 2, 3, 4),
+INSTANTIATE_TEST_SUITE_P(Levels, BuiltLevelTest, ::testing::Values(1, 2, 3, 4, 7),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 TEST_F(GamePlayLevel, LevelTwoIsAFoggyNightAndLevelOneIsNot) {
