@@ -222,7 +222,8 @@ def level_template(description, where):
     children = [
         {"name": "Start", "transform": {"position": need(start, "at", where + " start"),
                                         "rotation": [0, start.get("yaw", 0), 0]}},
-        block("Ground", [0, -0.25, 14], [24, 0.5, 36], GROUND_COLOR),
+        block("Ground", [0, -0.25, 14], [24, 0.5, 36],
+              colour(palette, description.get("ground", GROUND_COLOR), where + " ground")),
     ]
     children += blocks_of(description, "blocks", palette, where)
     children += blocks_of(description, "gameover", palette, where, tag="gameover")

@@ -88,6 +88,16 @@ class WaterAndBeamTest(unittest.TestCase):
         self.assertEqual(bar["components"][0], {"type": "BoxCollider"})
 
 
+class GroundTest(unittest.TestCase):
+    def test_the_ground_takes_the_levels_colour_or_stays_grey(self):
+        for parts, look in [({}, levelgen.GROUND_COLOR), ({"ground": "wood"}, [0.5, 0.3, 0.2]),
+                            ({"ground": [0.1, 0.4, 0.1]}, [0.1, 0.4, 0.1])]:
+            with self.subTest(look=look):
+                [ground] = named(built(**parts), "Ground")
+                self.assertEqual(ground["components"][1]["material"], look)
+        assert_refused(self, [({"ground": "moss"}, "level3.json ground: no colour 'moss'")])
+
+
 class EnemyAndZoneTest(unittest.TestCase):
     def test_enemies_are_placed_prefabs_and_targets_after_the_coins(self):
         template, targets = level(coins=[[0, 1, 2]], enemies=[
