@@ -1,10 +1,13 @@
 // The levels of the game scene as the player gets them: each built level is won by its checked-in
 // replay once its targets are gone, never before; level 2 is a foggy night; level 4's rocks fall
-// into its pool until the hero reaches the watch post; every level puts the hero at its own start.
+// into its pool until the hero reaches the watch post; level 7's ninjas hide until their zone;
+// every level puts the hero at its own start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,7 +54,7 @@ TEST_P(BuiltLevelTest, ItsReplayWinsItWithEveryTargetGone) {
     const int coins = CoinsLeft();
     ASSERT_GT(targets, 0);
     Play(Replay(GetParam()));
-    for (int frame = 0; frame < 3000 && manager->state() != GameFlow::LevelComplete; ++frame) {
+    for (int frame = 0; frame < 4000 && manager->state() != GameFlow::LevelComplete; ++frame) {
         Run(1);
         ASSERT_FALSE(manager->state() == GameFlow::LevelComplete && TargetsLeft() > 0) << "won with targets left";
         ASSERT_NE(manager->state(), GameFlow::GameOver);
@@ -64,7 +67,7 @@ TEST_P(BuiltLevelTest, ItsReplayWinsItWithEveryTargetGone) {
     EXPECT_EQ(persistence::Preferences::Instance().LevelUnlock(), GetParam() + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, BuiltLevelTest, ::testing::Values(1, 2, 3, 4, 5),
+INSTANTIATE_TEST_SUITE_P(Levels, BuiltLevelTest, ::testing::Values(1, 2, 3, 4, 5, 7),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 TEST_F(GamePlayLevel, LevelTwoIsAFoggyNightAndLevelOneIsNot) {
@@ -138,6 +141,41 @@ INSTANTIATE_TEST_SUITE_P(
                                                         { "frame": 200, "keys": { "W": "up" }, "axes": { "Vertical": 0 } } ] })",
                      false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Level 7's ambush: its ninjas stay out of sight until the hero steps into their zone.
+struct AmbushCase {
+    const char* name;
+    const char* zone;
+    std::vector<std::string> released;
+    friend void PrintTo(const AmbushCase& ambush, std::ostream* out) { *out << ambush.name; }
+};
+
+class LevelSevenAmbushTest : public GamePlayLevel, public ::testing::WithParamInterface<AmbushCase> {
+protected:
+    bool Shown(const std::string& name) {
+        const engine::Transform* ninja = engine.scene().Find("Level7")->transform().Find(name);
+        return ninja && ninja->gameObject().activeInHierarchy();
+    }
+};
+
+TEST_P(LevelSevenAmbushTest, ItsHiddenNinjasComeOutOnlyForTheirZone) {
+    Start(7, 7);
+    const std::vector<std::string> hidden = {"Ambusher1", "Ambusher2", "Ambusher3"};
+    for (const std::string& name : hidden) EXPECT_FALSE(Shown(name)) << name << " is out before any zone";
+    const engine::GameObject* zone = engine.scene().Find(std::string("Level7/") + GetParam().zone);
+    ASSERT_NE(zone, nullptr);
+    hero->transform().SetPosition(zone->transform().position() - engine::Vec3(0, 0.9f, 0));  // feet in the zone
+    Run(5);
+    const auto& released = GetParam().released;
+    for (const std::string& name : hidden) {
+        EXPECT_EQ(Shown(name), std::find(released.begin(), released.end(), name) != released.end()) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelSevenAmbushTest,
+                         ::testing::Values(AmbushCase{"TheBeamsFarEnd", "BeamEnd", {"Ambusher1", "Ambusher2"}},
+                                           AmbushCase{"TheShrinesStep", "ShrineStep", {"Ambusher3"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class StartPointTest : public GamePlayLevel, public ::testing::WithParamInterface<int> {};
 

@@ -56,6 +56,9 @@ ENEMY_KINDS = ["NinjaEnemy", "NewNinjaEnemy"]
 # Tags of the zones the hero sets something off in: "Hardles" ends level 4's rockfall waves, the
 # others release the hidden ninjas the hero's PlayerHit holds.
 ZONE_TAGS = ["Hardles", "activezombi", "activezombi1"]
+# The hero's PlayerHit holds three hidden ninjas: "activezombi" releases entries 0 and 2,
+# "activezombi1" entry 1. One set serves the whole game scene.
+HIDING_PLACES = {"activezombi": [0, 2], "activezombi1": [1]}
 
 
 class LevelError(Exception):
@@ -146,6 +149,8 @@ def enemy(entry, palette, where):
     kind = need(entry, "kind", where)
     if kind not in ENEMY_KINDS:
         raise LevelError(f"{where}: 'kind' must be one of {', '.join(ENEMY_KINDS)}")
+    if "hiddenUntil" in entry and entry["hiddenUntil"] not in HIDING_PLACES:
+        raise LevelError(f"{where}: 'hiddenUntil' must be one of {', '.join(HIDING_PLACES)}")
     return {"prefab": kind, "overrides": {"": {
         "name": need(entry, "name", where),
         "transform": {"position": need(entry, "at", where), "rotation": [0, entry.get("yaw", 0), 0]}}}}
@@ -158,6 +163,42 @@ def zone(entry, palette, where):
     return {"name": need(entry, "name", where), "tag": tag,
             "transform": {"position": need(entry, "at", where), "scale": need(entry, "size", where)},
             "components": [{"type": "BoxCollider", "isTrigger": True}]}
+
+
+def released_by(description, where):
+    """Every hidden enemy needs a zone of its tag in its own level, or the level could never be won."""
+    tags = {entry.get("tag") for entry in description.get("zones", [])}
+    for i, entry in enumerate(description.get("enemies", [])):
+        if "hiddenUntil" in entry and entry["hiddenUntil"] not in tags:
+            raise LevelError(f"{where} enemies[{i}]: no zone tagged '{entry['hiddenUntil']}' releases it")
+
+
+def hiding_places(descriptions):
+    """The hero's hidden enemies, paths by PlayerHit entry ("" where none), or None when no level hides one."""
+    places = [""] * sum(len(entries) for entries in HIDING_PLACES.values())
+    free = {tag: list(entries) for tag, entries in HIDING_PLACES.items()}
+    for n, (description, where) in sorted(descriptions.items()):
+        for i, entry in enumerate(description.get("enemies", [])):
+            tag = entry.get("hiddenUntil")
+            if tag is None:
+                continue
+            if not free[tag]:
+                raise LevelError(f"{where} enemies[{i}]: the game hides only {len(HIDING_PLACES[tag])} "
+                                 f"ninja(s) until '{tag}', in all levels together")
+            places[free[tag].pop(0)] = f"Level{n}/{entry['name']}"
+    return places if any(places) else None
+
+
+def with_hidden_enemies(scene, places):
+    """The scene with the hero's PlayerHit holding `places`; the scene as it is when no level hides any."""
+    if places is None:
+        return scene
+    hero = next((obj for obj in scene["objects"] if obj.get("prefab") == "Ninja"), None)
+    if hero is None:
+        raise LevelError(f"{SCENE.relative_to(REPO)}: no hero (an instance of 'Ninja') to hold the hidden enemies")
+    overrides = hero.setdefault("overrides", {}).setdefault("", {}).setdefault("components", {})
+    overrides.setdefault("PlayerHit", {})["zombes"] = places
+    return scene
 
 
 def each(description, key, make, palette, where):
@@ -181,7 +222,8 @@ def level_template(description, where):
     children = [
         {"name": "Start", "transform": {"position": need(start, "at", where + " start"),
                                         "rotation": [0, start.get("yaw", 0), 0]}},
-        block("Ground", [0, -0.25, 14], [24, 0.5, 36], GROUND_COLOR),
+        block("Ground", [0, -0.25, 14], [24, 0.5, 36],
+              colour(palette, description.get("ground", GROUND_COLOR), where + " ground")),
     ]
     children += blocks_of(description, "blocks", palette, where)
     children += blocks_of(description, "gameover", palette, where, tag="gameover")
@@ -194,6 +236,7 @@ def level_template(description, where):
     children += each(description, "zones", zone, palette, where)
     enemies = description.get("enemies", [])
     children += each(description, "enemies", enemy, palette, where)
+    released_by(description, where)
     coins = description.get("coins", [])
     children.append({"name": "Coins", "children": [coin(i + 1, at) for i, at in enumerate(coins)]})
     key = description.get("key")
@@ -351,7 +394,7 @@ def outputs():
         files[RESOURCES / f"Level{n}.json"] = text({"objects": [template]})
     files[RESOURCES / "LevelHazard.json"] = text({"objects": [hazard_template()]})
     scene = json.loads(SCENE.read_text())
-    files[SCENE] = text(merged_scene(scene, scene_objects(targets)))
+    files[SCENE] = text(with_hidden_enemies(merged_scene(scene, scene_objects(targets)), hiding_places(descriptions)))
     return files
 
 

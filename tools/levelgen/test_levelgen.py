@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks of what levelgen makes of climbables, water and beams, and of its answers to bad entries.
+"""Checks of what levelgen makes of climbables, water, beams and hidden enemies, and of its answers to bad
+entries.
 
     tools/levelgen/test_levelgen.py
 """
@@ -21,6 +22,15 @@ def level(**parts):
 
 def built(**parts):
     return level(**parts)[0]["children"]
+
+
+def assert_refused(test, cases):
+    """Each (parts, message): a level holding `parts` is refused with an error naming `message`."""
+    for parts, message in cases:
+        with test.subTest(message):
+            with test.assertRaises(levelgen.LevelError) as caught:
+                level(**parts)
+            test.assertIn(message, str(caught.exception))
 
 
 def named(children, name):
@@ -78,6 +88,16 @@ class WaterAndBeamTest(unittest.TestCase):
         self.assertEqual(bar["components"][0], {"type": "BoxCollider"})
 
 
+class GroundTest(unittest.TestCase):
+    def test_the_ground_takes_the_levels_colour_or_stays_grey(self):
+        for parts, look in [({}, levelgen.GROUND_COLOR), ({"ground": "wood"}, [0.5, 0.3, 0.2]),
+                            ({"ground": [0.1, 0.4, 0.1]}, [0.1, 0.4, 0.1])]:
+            with self.subTest(look=look):
+                [ground] = named(built(**parts), "Ground")
+                self.assertEqual(ground["components"][1]["material"], look)
+        assert_refused(self, [({"ground": "moss"}, "level3.json ground: no colour 'moss'")])
+
+
 class EnemyAndZoneTest(unittest.TestCase):
     def test_enemies_are_placed_prefabs_and_targets_after_the_coins(self):
         template, targets = level(coins=[[0, 1, 2]], enemies=[
@@ -98,11 +118,48 @@ class EnemyAndZoneTest(unittest.TestCase):
                  ({"enemies": [{"kind": "NinjaEnemy", "at": [0, 0, 0]}]}, "enemies[0]: 'name' is missing"),
                  ({"zones": [{"name": "Z", "tag": "Player", "at": [0, 0, 0], "size": [1, 1, 1]}]},
                   "zones[0]: 'tag' must be one of")]
-        for parts, message in cases:
-            with self.subTest(message):
-                with self.assertRaises(levelgen.LevelError) as caught:
-                    level(**parts)
-                self.assertIn(message, str(caught.exception))
+        assert_refused(self, cases)
+
+
+
+class HiddenEnemyTest(unittest.TestCase):
+    @staticmethod
+    def hidden(name, tag):
+        return {"kind": "NinjaEnemy", "name": name, "at": [0, 0, 0], "hiddenUntil": tag}
+
+    @staticmethod
+    def described(n, *enemies, tags=("activezombi", "activezombi1")):
+        zones = [{"name": f"Z{i}", "tag": tag, "at": [0, 1, 0], "size": [1, 1, 1]} for i, tag in enumerate(tags)]
+        return {"level": n, "enemies": list(enemies), "zones": zones}, f"level{n}.json"
+
+    def test_the_zone_tags_fill_the_heros_entries_as_they_release_them(self):
+        # "activezombi" switches entries 0 and 2 on, "activezombi1" entry 1.
+        places = levelgen.hiding_places({7: self.described(7, self.hidden("A", "activezombi1"),
+                                                           self.hidden("B", "activezombi"),
+                                                           self.hidden("C", "activezombi"))})
+        self.assertEqual(places, ["Level7/B", "Level7/A", "Level7/C"])
+        self.assertEqual(levelgen.hiding_places({7: self.described(7, self.hidden("B", "activezombi"))}),
+                         ["Level7/B", "", ""])
+
+    def test_without_hidden_enemies_the_hero_is_left_as_he_is(self):
+        scene = {"objects": [{"prefab": "Ninja", "overrides": {"": {"name": "_Ninja"}}}]}
+        self.assertIsNone(levelgen.hiding_places({1: self.described(1)}))
+        self.assertEqual(levelgen.with_hidden_enemies(scene, None), scene)
+        held = levelgen.with_hidden_enemies(scene, ["Level7/B", "", ""])
+        self.assertEqual(held["objects"][0]["overrides"][""]["components"]["PlayerHit"]["zombes"], ["Level7/B", "", ""])
+
+    def test_more_hidden_than_the_hero_holds_is_refused_across_levels(self):
+        with self.assertRaises(levelgen.LevelError) as caught:
+            levelgen.hiding_places({6: self.described(6, self.hidden("A", "activezombi1")),
+                                    7: self.described(7, self.hidden("B", "activezombi1"))})
+        self.assertIn("level7.json enemies[0]: the game hides only 1", str(caught.exception))
+
+    def test_a_hidden_enemy_needs_a_known_tag_and_a_zone_of_it_in_its_level(self):
+        cases = [({"enemies": [self.hidden("A", "Hardles")]}, "enemies[0]: 'hiddenUntil' must be one of"),
+                 ({"enemies": [self.hidden("A", "activezombi1")],
+                   "zones": [{"name": "Z", "tag": "activezombi", "at": [0, 1, 0], "size": [1, 1, 1]}]},
+                  "enemies[0]: no zone tagged 'activezombi1' releases it")]
+        assert_refused(self, cases)
 
 
 if __name__ == "__main__":
