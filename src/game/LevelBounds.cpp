@@ -20,15 +20,18 @@ void LevelBounds::Describe(engine::FieldList<LevelBounds>& fields) {
         .positive();
 }
 
-void LevelBounds::Start() {
-    if (!engine::StillHolds(*this, {{"its hero", hero}})) return;
+// His place is taken at the end of the first frame, once every component has started, so the
+// level's own start point counts and not where the scene first had him.
+void LevelBounds::LateUpdate() {
+    if (started_ || !engine::StillHolds(*this, {{"its hero", hero}})) return;
+    started_ = true;
     startPosition_ = hero->position();
     startRotation_ = hero->rotation();
 }
 
 // Checked on the physics step, so the hero is caught at the same point whatever the frame rate.
 void LevelBounds::FixedUpdate() {
-    if (!engine::StillHolds(*this, {{"its hero", hero}})) return;
+    if (!started_ || !engine::StillHolds(*this, {{"its hero", hero}})) return;
     if (!Contains(hero->position())) PutBack();
 }
 

@@ -179,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelSevenAmbushTest,
 
 class StartPointTest : public GamePlayLevel, public ::testing::WithParamInterface<int> {};
 
-// ...and the draw-sword button shows from level 2 on, once the sword is his.
+// ...and is put back there when he falls out of the world; the draw-sword button shows from level
+// 2 on, once the sword is his.
 TEST_P(StartPointTest, TheHeroStartsAtHisLevelsStartPoint) {
     Start(GetParam(), GetParam());
     const engine::GameObject* start = engine.scene().Find("Level" + std::to_string(GetParam()) + "/Start");
@@ -188,6 +189,9 @@ TEST_P(StartPointTest, TheHeroStartsAtHisLevelsStartPoint) {
     const engine::Vec3 want = start->transform().position();
     EXPECT_NEAR(at.x, want.x, 1e-3f);
     EXPECT_NEAR(at.z, want.z, 1e-3f);
+    hero->transform().SetPosition({want.x, -40.0f, want.z});
+    Run(2);
+    EXPECT_LT(glm::distance(hero->transform().position(), want), 0.3f);
     const auto* levels = engine.scene().FindObjectOfType<LevelManager>();
     ASSERT_TRUE(levels && levels->Swordtakeout);
     EXPECT_EQ(levels->Swordtakeout->name(), "Sword");
