@@ -7,6 +7,8 @@ namespace app {
 namespace {
 
 constexpr int kLevelCount = 8;
+constexpr int kLowestFps = 10;
+constexpr int kHighestFps = 1000;
 
 template <class Number>
 bool ParseNumber(const std::string& text, Number min, Number& out) {
@@ -62,8 +64,6 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.headless = true;
         } else if (argument == "--touch") {
             options.touch = true;
-        } else if (argument == "--fixed-step") {
-            options.fixedStep = true;
         } else if (argument == "--frames") {
             const std::string* text = value();
             if (!text) return result;
@@ -80,6 +80,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 result.error = "--seed needs a whole number from 0 to 4294967295, not '" + *text + "'";
                 return result;
             }
+        } else if (argument == "--fps") {
+            const std::string* text = value();
+            if (!text) return result;
+            int fps = 0;
+            if (!ParseNumber(*text, kLowestFps, fps) || fps > kHighestFps) {
+                result.error = "--fps needs a whole number from 10 to 1000, not '" + *text + "'";
+                return result;
+            }
+            options.fps = fps;
         } else if (argument == "--level") {
             const std::string* text = value();
             if (!text) return result;
@@ -115,7 +124,6 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (options.headless && options.screenshot) result.error = "--screenshot needs a window; drop --headless";
     if (options.headless && options.window) result.error = "--window needs a window; drop --headless";
-    if (options.headless && options.fixedStep) result.error = "--fixed-step is for a window; headless always is";
     return result;
 }
 
@@ -133,7 +141,7 @@ std::string UsageText() {
            "  --trace FILE   write the hero's state and events, one JSON line per frame\n"
            "  --record FILE  write the run's input as a timeline that --input replays\n"
            "  --touch        show the on-screen touch controls\n"
-           "  --fixed-step   in a window, 1/60 s of game time per frame as headless, whatever the clock\n"
+           "  --fps N        step 1/N s of game time per frame whatever the clock (headless: 60)\n"
            "  --window WxH   open the window W by H pixels (default 1280x720)\n"
            "  --version      show the version and the commit it was built from\n"
            "  --help         show this text\n";

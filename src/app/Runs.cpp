@@ -21,7 +21,7 @@
 namespace app {
 namespace {
 
-constexpr double kHeadlessFrameTime = 1.0 / 60.0;  // s per rendered frame without a window
+constexpr int kHeadlessFps = 60;  // frames per second of game time without a window
 constexpr long kDefaultHeadlessFrames = 600;
 constexpr const char* kFirstScene = "MainMenu";
 
@@ -62,8 +62,9 @@ int RunHeadless(const CommandLine& options) {
     if (auto error = SetUp(engine, options)) return Fail(*error, 2);
     const long frames = options.frames.value_or(kDefaultHeadlessFrames);
     long run = 0;
+    const double frameTime = 1.0 / options.fps.value_or(kHeadlessFps);
     while (run < frames && !engine.quitRequested()) {
-        engine.Frame(kHeadlessFrameTime);
+        engine.Frame(frameTime);
         ++run;
     }
     std::printf("frames %ld, game time %.3f s, state %016llx\n", run, engine.gameTime(),
@@ -76,7 +77,7 @@ int RunWindowed(const CommandLine& options) {
     engine::GameLoopOptions loopOptions;
     loopOptions.frames = options.frames;
     loopOptions.screenshotPath = options.screenshot.value_or("");
-    if (options.fixedStep) loopOptions.fixedFrameTime = kHeadlessFrameTime;
+    if (options.fps) loopOptions.fixedFrameTime = 1.0 / *options.fps;
     const persistence::Settings& settings = persistence::Settings::Current();
     loopOptions.window.width = settings.windowWidth;
     loopOptions.window.height = settings.windowHeight;

@@ -52,12 +52,12 @@ TEST(RecordReplay, AWindowedRunsRecordingReplaysToTheSameEndState) {
     EXPECT_EQ(HeadlessEnd(recording, directory.path() / "replayed"), original);
 }
 
-// With --fixed-step a window steps as headless does, so a replay ends where its headless run ends.
+// With --fps a window steps as headless does, so a replay ends where its headless run ends.
 TEST(RecordReplay, AFixedStepWindowedReplayEndsWhereItsHeadlessRunEnds) {
     engine::testing::TempDirectory directory;
     const std::string script = KUROKUMO_TEST_DIR "/fixtures/walk-turn-jump-hit.json";
     const auto trace = [&](const std::string& name) { return (directory.path() / name).string(); };
-    GameStart windowed{{"--scene", "Practice", "--frames", kFrames, "--input", script, "--fixed-step", "--trace",
+    GameStart windowed{{"--scene", "Practice", "--frames", kFrames, "--input", script, "--fps", "60", "--trace",
                         trace("windowed.jsonl"), "--data-dir", directory.path().string()},
                        {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}}};
     windowed.environment["XDG_RUNTIME_DIR"] = directory.path().string();
