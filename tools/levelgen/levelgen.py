@@ -264,8 +264,7 @@ def machine(entry, root, palette, where):
         raise LevelError(f"{where}: 'script' must be one of {', '.join(MACHINE_CLIPS)}")
     components = [{"type": "ClipPlayer", "clipFile": f"clips/levels/{root}.json"}, {"type": script}]
     if script == "stopAnimationMachine":
-        components += [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
-                       {"type": "BoxCollider", "size": [0.1, 0.1, 0.1]}]
+        components.append({"type": "Rigidbody", "isKinematic": True, "useGravity": False})
     parts = []
     for i, part in enumerate(need(entry, "parts", where)):
         here = f"{where} parts[{i}]"
