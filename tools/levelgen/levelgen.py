@@ -53,6 +53,10 @@ CLIMB_KINDS = {"climbObject": EDGE, "climbObjectOh": EDGE, "climbObjectTop": EDG
                "climbLedge": ([1, 1.2, 0.3], [0, -0.6, 0.15], [0, -0.6, 0.15], [1, 1.2, 0.3])}
 CLIMB_COLOR = [0.3, 0.22, 0.14]
 ENEMY_KINDS = ["NinjaEnemy", "NewNinjaEnemy"]
+# The clip each machine script plays, by script: a level has at most one machine of each.
+MACHINE_CLIPS = {"stopAnimationMachine": "level 6 animation", "stopAnimation": "4th level 2nd animation"}
+BALL_NAME = "Sphere"  # what a machine that a ball stops looks for
+BALL_MASS = 20  # kg
 # Tags of the zones the hero sets something off in: "Hardles" ends level 4's rockfall waves, the
 # others release the hidden ninjas the hero's PlayerHit holds.
 ZONE_TAGS = ["Hardles", "activezombi", "activezombi1"]
@@ -234,6 +238,10 @@ def level_template(description, where):
     children += each(description, "water", water, palette, where)
     children += each(description, "beams", beam, palette, where)
     children += each(description, "zones", zone, palette, where)
+    children += each(description, "pits", pit, palette, where)
+    children += each(description, "machines", lambda entry, palette, here: machine(entry, root, palette, here),
+                     palette, where)
+    children += each(description, "balls", ball, palette, where)
     enemies = description.get("enemies", [])
     children += each(description, "enemies", enemy, palette, where)
     released_by(description, where)
@@ -250,6 +258,7 @@ def level_template(description, where):
                          "children": [{"name": "Shape", "transform": {"scale": [0.2, 0.5, 0.08]},
                                        "components": [{"type": "MeshRenderer", "mesh": "Box",
                                                        "material": colour(palette, "key", where + " key")}]}]})
+    children += followers(description, children, root, where)
     template = {"name": root, "transform": {"position": need(description, "origin", where)}, "children": children}
     targets = [f"{root}/Coins/Coin{i + 1}" for i in range(len(coins))]
     targets += [f"{root}/{entry['name']}" for entry in enemies]
@@ -281,6 +290,74 @@ def platform_clips(description, where):
         clips.append({"name": need(entry, "name", here), "length": period, "wrapMode": "Loop",
                       "bones": {"Deck": {"position": [[0, 0, 0, 0], [period / 2, *travel], [period, 0, 0, 0]]}}})
     return clips
+
+
+def pit(entry, palette, where):
+    """A drop that loses the level, without the ad a deadly surface brings."""
+    return {"name": need(entry, "name", where),
+            "transform": {"position": need(entry, "at", where), "scale": need(entry, "size", where)},
+            "components": [{"type": "BoxCollider", "isTrigger": True}, {"type": "CallTrigger"}]}
+
+
+def machine(entry, root, palette, where):
+    """Parts moved by the clip its script plays. A ball stops a "stopAnimationMachine" only through the
+    machine's own object, so its parts ride a kinematic body there and report their touches to it."""
+    name, script = need(entry, "name", where), need(entry, "script", where)
+    if script not in MACHINE_CLIPS:
+        raise LevelError(f"{where}: 'script' must be one of {', '.join(MACHINE_CLIPS)}")
+    components = [{"type": "ClipPlayer", "clipFile": f"clips/levels/{root}.json"}, {"type": script}]
+    if script == "stopAnimationMachine":
+        components.append({"type": "Rigidbody", "isKinematic": True, "useGravity": False})
+    parts = []
+    for i, part in enumerate(need(entry, "parts", where)):
+        here = f"{where} parts[{i}]"
+        parts.append(block(need(part, "name", here), need(part, "at", here), need(part, "size", here),
+                           colour(palette, need(part, "color", here), here),
+                           tag="gameover" if part.get("deadly") else None))
+    return {"name": name, "transform": {"position": need(entry, "at", where)}, "components": components,
+            "children": parts}
+
+
+def machine_clips(description, where):
+    clips, scripts = [], set()
+    for i, entry in enumerate(description.get("machines", [])):
+        here = f"{where} machines[{i}]"
+        script = entry["script"]
+        if script in scripts:
+            raise LevelError(f"{here}: a level has one '{script}' machine; its clip is named for the script")
+        scripts.add(script)
+        period = need(entry, "period", here)
+        if not (isinstance(period, (int, float)) and period > 0):
+            raise LevelError(f"{here}: 'period' must be a number of seconds above 0")
+        bones = {}
+        for j, part in enumerate(entry["parts"]):
+            path = need(part, "path", f"{here} parts[{j}]")
+            bones[part["name"]] = {"position": [[key[0], *add(part["at"], key[1:])] for key in path]}
+        clips.append({"name": MACHINE_CLIPS[script], "length": period, "wrapMode": "Loop", "bones": bones})
+    return clips
+
+
+def ball(entry, palette, where):
+    radius = need(entry, "radius", where)
+    return {"name": BALL_NAME, "transform": {"position": need(entry, "at", where), "scale": [2 * radius] * 3},
+            "components": [{"type": "Rigidbody", "mass": BALL_MASS}, {"type": "SphereCollider"},
+                           {"type": "MeshRenderer", "mesh": "Sphere",
+                            "material": colour(palette, need(entry, "color", where), where)}]}
+
+
+def followers(description, children, root, where):
+    """A part that goes off a second after another one has (a machine's lamp after its door)."""
+    names = {child.get("name") for child in children}
+    made = []
+    for i, entry in enumerate(description.get("followers", [])):
+        here = f"{where} followers[{i}]"
+        leader, follower = need(entry, "leader", here), need(entry, "follower", here)
+        for name in (leader, follower):
+            if name not in names:
+                raise LevelError(f"{here}: the level has no '{name}'")
+        made.append({"name": f"{follower}Follows", "components": [
+            {"type": "disableMachin", "obj1": f"{root}/{leader}", "obj2": f"{root}/{follower}"}]})
+    return made
 
 
 def placeholder(n):
@@ -386,7 +463,7 @@ def outputs():
     for n in range(1, LEVEL_COUNT + 1):
         if n in descriptions:
             template, targets[n] = level_template(*descriptions[n])
-            clips = platform_clips(*descriptions[n])
+            clips = platform_clips(*descriptions[n]) + machine_clips(*descriptions[n])
             if clips:
                 files[CLIPS / f"Level{n}.json"] = text({"clips": clips})
         else:

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Checks of what levelgen makes of climbables, water, beams and hidden enemies, and of its answers to bad
-entries.
+"""Checks of what levelgen makes of climbables, water, beams, hidden enemies and machines, and of its
+answers to bad entries.
 
     tools/levelgen/test_levelgen.py
 """
@@ -161,6 +161,74 @@ class HiddenEnemyTest(unittest.TestCase):
                   "enemies[0]: no zone tagged 'activezombi1' releases it")]
         assert_refused(self, cases)
 
+
+
+RAM = {"name": "Ram", "at": [1, 0, 0], "size": [2, 2, 1], "color": "wood", "deadly": True,
+       "path": [[0, 0, 0, 0], [1, -3, 0, 0], [2, 0, 0, 0]]}
+
+
+def machine(script="stopAnimationMachine", **fields):
+    return {"name": "Mill", "script": script, "at": [0, 1, 5], "period": 2, "parts": [RAM], **fields}
+
+
+def clips(*machines):
+    description = {"level": 3, "origin": [0, 0, 0], "start": {"at": [0, 0, 0]}, "machines": list(machines)}
+    levelgen.level_template(dict(description, palette={"wood": [0.5, 0.3, 0.2]}), "level3.json")
+    return levelgen.machine_clips(description, "level3.json")
+
+
+class MachineTest(unittest.TestCase):
+    def test_a_ball_stopped_machine_hears_its_parts_touches_and_plays_the_scripts_clip(self):
+        [mill] = named(built(machines=[machine()]), "Mill")
+        types = [c["type"] for c in mill["components"]]
+        self.assertEqual(types[:2], ["ClipPlayer", "stopAnimationMachine"])
+        self.assertIn({"type": "Rigidbody", "isKinematic": True, "useGravity": False}, mill["components"])
+        self.assertEqual(mill["components"][0]["clipFile"], "clips/levels/Level3.json")
+        [ram] = mill["children"]
+        self.assertEqual(ram["tag"], "gameover")
+        [clip] = clips(machine())
+        self.assertEqual((clip["name"], clip["length"], clip["wrapMode"]), ("level 6 animation", 2, "Loop"))
+        self.assertEqual(clip["bones"]["Ram"]["position"], [[0, 1, 0, 0], [1, -2, 0, 0], [2, 1, 0, 0]])
+
+    def test_a_machine_that_never_stops_needs_no_body_and_plays_its_own_clip(self):
+        [mill] = named(built(machines=[machine("stopAnimation")]), "Mill")
+        self.assertEqual([c["type"] for c in mill["components"]], ["ClipPlayer", "stopAnimation"])
+        self.assertEqual([c["name"] for c in clips(machine("stopAnimation"))], ["4th level 2nd animation"])
+
+    def test_bad_machines_are_refused(self):
+        cases = [(lambda: built(machines=[machine("crusher")]), "machines[0]: 'script' must be one of"),
+                 (lambda: clips(machine(), machine()), "machines[1]: a level has one 'stopAnimationMachine'"),
+                 (lambda: clips(machine(period=0)), "machines[0]: 'period' must be"),
+                 (lambda: built(machines=[machine(parts=[{"name": "Ram", "at": [0, 0, 0]}])]),
+                  "machines[0] parts[0]: 'size' is missing")]
+        for make, message in cases:
+            with self.subTest(message):
+                with self.assertRaises(levelgen.LevelError) as caught:
+                    make()
+                self.assertIn(message, str(caught.exception))
+
+
+class BallPitAndFollowerTest(unittest.TestCase):
+    def test_the_ball_is_the_sphere_a_machine_waits_for(self):
+        [ball] = named(built(balls=[{"at": [0, 3, 0], "radius": 0.4, "color": "wood"}]), "Sphere")
+        self.assertEqual(ball["transform"]["scale"], [0.8, 0.8, 0.8])
+        self.assertEqual([c["type"] for c in ball["components"]], ["Rigidbody", "SphereCollider", "MeshRenderer"])
+
+    def test_a_pit_is_a_trigger_that_calls_the_game_over(self):
+        [pit] = named(built(pits=[{"name": "Pit", "at": [0, 0.5, 8], "size": [6, 1, 3]}]), "Pit")
+        self.assertEqual(pit["components"], [{"type": "BoxCollider", "isTrigger": True}, {"type": "CallTrigger"}])
+
+    def test_a_follower_goes_off_after_its_leader(self):
+        lamp = {"name": "Lamp", "at": [0, 3, 0], "size": [1, 1, 1], "color": "wood"}
+        door = {"at": [2, 1, 0], "size": [1, 2, 0.2], "color": "wood"}
+        children = built(blocks=[lamp], key={"at": [0, 1, 2], "door": door},
+                         followers=[{"leader": "Door", "follower": "Lamp"}],
+                         palette={"wood": [0.5, 0.3, 0.2], "key": [1, 0.8, 0.2]})
+        [link] = named(children, "LampFollows")
+        self.assertEqual(link["components"], [{"type": "disableMachin", "obj1": "Level3/Door", "obj2": "Level3/Lamp"}])
+        with self.assertRaises(levelgen.LevelError) as caught:
+            built(blocks=[lamp], followers=[{"leader": "Gate", "follower": "Lamp"}])
+        self.assertIn("followers[0]: the level has no 'Gate'", str(caught.exception))
 
 if __name__ == "__main__":
     unittest.main()

@@ -61,6 +61,7 @@ struct PhysicsBody {
     Pose stepFrom;      // interpolation: the pose before the last step
     Pose stepTo;        // interpolation: the pose after it
     Pose shownPose;     // interpolation: what was written for the frame
+    Pose shownLocal;    // the same, against its parent
     bool showing = false;
     bool scriptPosePending = false;  // game code changed the shown pose; the next step takes it
     RegistrySlots slots;

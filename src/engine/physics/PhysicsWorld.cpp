@@ -456,6 +456,7 @@ void PhysicsWorld::Impl::ShowInterpolated(float fraction) {
                          Slerp(body->stepFrom.rotation, body->stepTo.rotation, fraction)};
         body->transform->SetPositionAndRotation(shown.position, shown.rotation);
         body->shownPose = ReadPose(*body->transform);
+        body->shownLocal = {body->transform->localPosition(), body->transform->localRotation()};
         body->showing = true;
     }
 }
@@ -468,6 +469,16 @@ void PhysicsWorld::Impl::RestoreStepPoses() {
         if (now == body->shownPose) {
             body->transform->SetPositionAndRotation(body->stepTo.position, body->stepTo.rotation);
             if (!body->scriptPosePending) body->lastPose = ReadPose(*body->transform);
+            continue;
+        }
+        // Only what it hangs from moved (a platform carrying it): the step's own travel rides along.
+        if (Pose{body->transform->localPosition(), body->transform->localRotation()} == body->shownLocal) {
+            const Quat turn = now.rotation * glm::inverse(body->shownPose.rotation);
+            body->transform->SetPositionAndRotation(
+                now.position + turn * (body->stepTo.position - body->shownPose.position),
+                glm::normalize(turn * body->stepTo.rotation));
+            body->stepFrom = body->stepTo = ReadPose(*body->transform);
+            body->scriptPosePending = true;
             continue;
         }
         // Changed by game code since it was shown: what it changed stands, now and in the frames

@@ -89,6 +89,29 @@ TEST_F(InterpolatedPairTest, AMoveMadeInATriggerCallbackStands) {
     EXPECT_NEAR(moved.GetComponent<Rigidbody>()->velocity().x, 1.0f, 1e-5f);
 }
 
+// Carries its object along z every frame, as a platform's clip does.
+class Carrier : public Component {
+public:
+    float speed = 0.5f;  // m/s
+    void Update() override { transform().SetPosition(transform().position() + Vec3(0, 0, speed * time().deltaTime)); }
+};
+
+class CarriedBodyTest : public InterpolatedPairTest, public ::testing::WithParamInterface<double> {};
+
+// A body riding something that moves keeps its own travel too: the ride is not taken for a
+// script that sets its pose, at any frame rate.
+TEST_P(CarriedBodyTest, ABodyOnAMovingParentStillGoesItsOwnWay) {
+    GameObject& platform = engine.scene().CreateObject("Platform");
+    platform.AddComponent<Carrier>();
+    moved.transform().SetParent(&platform.transform());
+    for (int i = 0; i < 60; ++i) engine.Frame(GetParam());
+    const float seconds = static_cast<float>(60 * GetParam());
+    EXPECT_NEAR(moved.transform().position().x, twin.transform().position().x, 0.03f);
+    EXPECT_NEAR(moved.transform().position().z, 0.5f * seconds, 0.03f);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, CarriedBodyTest, ::testing::Values(1.0 / 30.0, 1.0 / 50.0, 1.0 / 60.0, 1.0 / 144.0));
+
 TEST_F(PhysicsWorldTest, InterpolatedBodyShowsASmoothPoseBetweenSteps) {
     GameObject& hero = Ball("Hero", {0, 50, 0});
     Rigidbody& rb = Dynamic(hero);
