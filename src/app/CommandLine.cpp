@@ -62,6 +62,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.headless = true;
         } else if (argument == "--touch") {
             options.touch = true;
+        } else if (argument == "--fixed-step") {
+            options.fixedStep = true;
         } else if (argument == "--frames") {
             const std::string* text = value();
             if (!text) return result;
@@ -113,6 +115,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (options.headless && options.screenshot) result.error = "--screenshot needs a window; drop --headless";
     if (options.headless && options.window) result.error = "--window needs a window; drop --headless";
+    if (options.headless && options.fixedStep) result.error = "--fixed-step is for a window; headless always is";
     return result;
 }
 
@@ -130,6 +133,7 @@ std::string UsageText() {
            "  --trace FILE   write the hero's state and events, one JSON line per frame\n"
            "  --record FILE  write the run's input as a timeline that --input replays\n"
            "  --touch        show the on-screen touch controls\n"
+           "  --fixed-step   in a window, 1/60 s of game time per frame as headless, whatever the clock\n"
            "  --window WxH   open the window W by H pixels (default 1280x720)\n"
            "  --version      show the version and the commit it was built from\n"
            "  --help         show this text\n";

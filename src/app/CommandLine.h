@@ -13,6 +13,7 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     bool touch = false;  // show the on-screen touch controls whatever the player uses
+    bool fixedStep = false;  // a windowed run steps as a headless one, whatever the real frame time
     std::optional<long> frames;  // stop after this many rendered frames
     std::uint32_t seed = 0;
     std::optional<std::string> inputFile;  // scripted input timeline

@@ -76,6 +76,7 @@ int RunWindowed(const CommandLine& options) {
     engine::GameLoopOptions loopOptions;
     loopOptions.frames = options.frames;
     loopOptions.screenshotPath = options.screenshot.value_or("");
+    if (options.fixedStep) loopOptions.fixedFrameTime = kHeadlessFrameTime;
     const persistence::Settings& settings = persistence::Settings::Current();
     loopOptions.window.width = settings.windowWidth;
     loopOptions.window.height = settings.windowHeight;

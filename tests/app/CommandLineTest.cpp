@@ -25,6 +25,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(touch.touch);
     EXPECT_EQ(touch.window, std::make_pair(1560, 720));
     EXPECT_FALSE(ParseCommandLine({}).options.touch);
+    EXPECT_TRUE(ParseCommandLine({"--fixed-step"}).options.fixedStep);
+    EXPECT_FALSE(ParseCommandLine({}).options.fixedStep);
     EXPECT_EQ(ParseCommandLine({"--scene", "GamePlay", "--level", "8"}).options.level, 8);
     EXPECT_FALSE(ParseCommandLine({}).options.level.has_value());
 }
@@ -58,6 +60,7 @@ TEST(CommandLine, BadArgumentsGiveOneClearLine) {
         {{"--window", "99999x720"}, "--window needs WIDTHxHEIGHT in pixels, each 64 to 16384, not '99999x720'"},
         {{"--window", "x720"}, "--window needs WIDTHxHEIGHT in pixels, each 64 to 16384, not 'x720'"},
         {{"--headless", "--window", "800x600"}, "--window needs a window; drop --headless"},
+        {{"--headless", "--fixed-step"}, "--fixed-step is for a window; headless always is"},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error);
 }

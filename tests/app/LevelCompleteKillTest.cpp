@@ -31,10 +31,10 @@ json FirstLineIn(const std::string& trace, const std::string& state) {
 
 TEST(LevelCompleteKill, TheUnlockSurvivesAKillRightAfterTheLevelIsWon) {
     TempDirectory directory;
-    directory.Write("preferences.json", R"({"levelUnlock": 5, "score": 310})");
+    directory.Write("preferences.json", R"({"levelUnlock": 3, "score": 310})");
     const std::string trace = (directory.path() / "trace.jsonl").string();
-    GameProcess game({{"--headless", "--scene", "GamePlay", "--level", "5", "--frames", "100000000", "--data-dir",
-                       directory.path().string(), "--input", KUROKUMO_TEST_DIR "/fixtures/walk-to-goal.json",
+    GameProcess game({{"--headless", "--scene", "GamePlay", "--level", "3", "--frames", "60000", "--data-dir",
+                       directory.path().string(), "--input", KUROKUMO_TEST_DIR "/../integration/fixtures/level3-win.json",
                        "--trace", trace},
                       {}},
                      directory.path());
@@ -50,9 +50,9 @@ TEST(LevelCompleteKill, TheUnlockSurvivesAKillRightAfterTheLevelIsWon) {
     EXPECT_FALSE(FirstLineIn(directory.Read("trace.jsonl"), "Playing").is_null());
     const engine::ParsedPreferenceFile stored = engine::ParsePreferenceFile(directory.Read("preferences.json"));
     EXPECT_EQ(stored.problem, "");
-    EXPECT_EQ(stored.values.at("levelUnlock"), engine::PreferenceValue(6));
-    EXPECT_EQ(stored.values.at("level"), engine::PreferenceValue(5));
-    EXPECT_EQ(stored.values.at("score"), engine::PreferenceValue(310));
+    EXPECT_EQ(stored.values.at("levelUnlock"), engine::PreferenceValue(4));
+    EXPECT_EQ(stored.values.at("level"), engine::PreferenceValue(3));
+    EXPECT_EQ(stored.values.at("score"), engine::PreferenceValue(310 + 5 * 200));  // its five coins
 }
 
 }  // namespace

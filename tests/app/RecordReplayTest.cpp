@@ -52,6 +52,30 @@ TEST(RecordReplay, AWindowedRunsRecordingReplaysToTheSameEndState) {
     EXPECT_EQ(HeadlessEnd(recording, directory.path() / "replayed"), original);
 }
 
+// With --fixed-step a window steps as headless does, so a replay ends where its headless run ends.
+TEST(RecordReplay, AFixedStepWindowedReplayEndsWhereItsHeadlessRunEnds) {
+    engine::testing::TempDirectory directory;
+    const std::string script = KUROKUMO_TEST_DIR "/fixtures/walk-turn-jump-hit.json";
+    const auto trace = [&](const std::string& name) { return (directory.path() / name).string(); };
+    GameStart windowed{{"--scene", "Practice", "--frames", kFrames, "--input", script, "--fixed-step", "--trace",
+                        trace("windowed.jsonl"), "--data-dir", directory.path().string()},
+                       {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}}};
+    windowed.environment["XDG_RUNTIME_DIR"] = directory.path().string();
+    windowed.environment["LSAN_OPTIONS"] = "detect_leaks=0";
+    {
+        GameProcess game(windowed, directory.path());
+        ASSERT_EQ(game.Wait(), 0) << game.Stderr();
+    }
+    GameProcess headless({{"--headless", "--scene", "Practice", "--frames", kFrames, "--input", script, "--trace",
+                           trace("headless.jsonl"), "--data-dir", directory.path().string()},
+                          {}},
+                         directory.path());
+    ASSERT_EQ(headless.Wait(), 0) << headless.Stderr();
+    const std::string expected = Read(trace("headless.jsonl"));
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(Read(trace("windowed.jsonl")), expected);
+}
+
 TEST(RecordReplay, ARecordingThatCannotBeWrittenIsABadArgument) {
     engine::testing::TempDirectory directory;
     GameProcess game({{"--headless", "--frames", "2", "--scene", "Sandbox", "--record",

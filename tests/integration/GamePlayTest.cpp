@@ -1,6 +1,7 @@
-// The game scene played through its real components: the lava ends the level at once, pause
-// stops game time, physics, clips and timed sequences while the music plays on, the goal wins
-// the level and its next button starts the next one, and the first level opens on its intro.
+// The game scene played through its real components: a deadly surface ends the level at once,
+// pause stops game time, physics, clips and timed sequences while the music plays on, the last
+// target gone wins the level and its next button starts the next one, and the first level opens on
+// its intro.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,6 +12,9 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/Fire.h"
+#include "game/LevelManager.h"
 
 namespace kurokumo::test {
 namespace {
@@ -23,9 +27,19 @@ std::map<std::string, float> ClipTimes(engine::GameObject& hero) {
     return times;
 }
 
-TEST_F(GamePlayLevel, WalkingIntoTheLavaLosesTheLevelAtOnce) {
+// A slab of lava `ahead` m in front of the hero, across his path.
+void PlaceLava(engine::Scene& scene, const engine::GameObject& hero, float ahead) {
+    engine::GameObject& lava = scene.CreateObject("Lava");
+    lava.SetTag("gameover");
+    lava.transform().SetPosition(hero.transform().position() + hero.transform().forward() * ahead);
+    lava.transform().SetRotation(hero.transform().rotation());
+    lava.AddComponent<engine::BoxCollider>().size = {6.0f, 0.1f, 1.0f};
+}
+
+TEST_F(GamePlayLevel, WalkingIntoLavaLosesTheLevelAtOnce) {
     Start(5, 5);
-    HoldUntilTheFlowChanges("D", "Horizontal", 300);
+    PlaceLava(engine.scene(), *hero, 2.0f);
+    HoldUntilTheFlowChanges("W", "Vertical", 300);
     EXPECT_EQ(manager->state(), GameFlow::GameOver);
     EXPECT_TRUE(manager->GameOver->activeSelf());
     EXPECT_FLOAT_EQ(hero->GetComponent<Player>()->health, 100.0f);
@@ -34,6 +48,9 @@ TEST_F(GamePlayLevel, WalkingIntoTheLavaLosesTheLevelAtOnce) {
 
 TEST_F(GamePlayLevel, PauseFreezesTheGameWhileTheMusicPlaysOn) {
     Start(5, 5);
+    engine::GameObject& flames = engine.scene().CreateObject("Flames");
+    flames.SetActive(false);
+    engine.scene().CreateObject("FireStarter").AddComponent<Fire>().objectToSetActive = &flames;
     Play(R"({ "steps": [ { "frame": 1, "keys": { "W": "down" }, "axes": { "Vertical": 1 } },
                          { "frame": 60, "keys": { "Escape": "tap" } },
                          { "frame": 400, "keys": { "Escape": "tap" } } ] })");
@@ -56,9 +73,14 @@ TEST_F(GamePlayLevel, PauseFreezesTheGameWhileTheMusicPlaysOn) {
     EXPECT_NE(hero->transform().position(), where);
 }
 
-TEST_F(GamePlayLevel, TheGoalWinsTheLevelAndNextStartsTheFollowingOne) {
+TEST_F(GamePlayLevel, TheLastTargetGoneWinsTheLevelAndNextStartsTheFollowingOne) {
     Start(5, 5);
-    HoldUntilTheFlowChanges("W", "Vertical", 600);
+    auto* levels = engine.scene().FindObjectOfType<LevelManager>();
+    ASSERT_NE(levels, nullptr);
+    for (const auto& target : levels->levelStuffs.at(4).transforms) {
+        if (target) engine.scene().Destroy(target->gameObject());
+    }
+    Run(75);  // the first end test, 1 s after the start
     ASSERT_EQ(manager->state(), GameFlow::LevelComplete);
     EXPECT_EQ(persistence::Preferences::Instance().LevelUnlock(), 6);
     EXPECT_TRUE(manager->btnNext->activeSelf());

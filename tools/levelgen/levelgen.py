@@ -10,7 +10,7 @@ level, content/resources/LevelN.json, the clips of its platforms, content/clips/
 and keeps the level objects of content/scenes/GamePlay.json (the
 environment packs, the level-six platform, the level manager and one copy of each level template)
 in step with them; the scene's other objects are left as they are. A level without a description
-is a placeholder on the practice ground that its green gate wins.
+is a placeholder: bare ground with a green gate that wins it.
 
 A level's targets are its coins and its enemies: it is won once every coin is picked up and every
 enemy is dead.
@@ -34,7 +34,6 @@ COIN_VALUE = 200
 COIN_SIZE = [0.9, 0.9, 0.9]  # m, the pickup volume
 COIN_COLOR = [1.0, 0.82, 0.2]
 GROUND_COLOR = [0.3, 0.32, 0.28]
-PLACEHOLDER_TARGET = "Goal"  # the practice ground's gate; never destroyed, so only the gate wins
 # Objects of the scene this tool owns, by name; each is replaced where it stands, else appended.
 OWNED = ["EnvironmentPacks", "LevelSixPlatform", "CoinCounter", "LevelManager"] + [
     f"Level{n}" for n in range(1, LEVEL_COUNT + 1)]
@@ -271,8 +270,15 @@ def platform_clips(description, where):
 
 
 def placeholder(n):
-    return {"name": f"Level{n}", "children": [{"name": "Start", "transform": {"position": [0, 0, 0]}}]}, [
-        PLACEHOLDER_TARGET]
+    """Bare ground and a gate 17 m ahead that wins the level; the gate is never destroyed, so its
+    target keeps the end test from winning first."""
+    gate = {"name": "Gate", "transform": {"position": [0, 1, 17], "scale": [3, 2, 1.5]},
+            "components": [{"type": "BoxCollider", "isTrigger": True}, {"type": "LevelGoal"}],
+            "children": [{"name": "Mark", "transform": {"position": [0, -0.49, 0], "scale": [1, 0.02, 1]},
+                          "components": [{"type": "MeshRenderer", "mesh": "Box", "material": [0.2, 0.8, 0.3],
+                                          "castShadows": False}]}]}
+    start = {"name": "Start", "transform": {"position": [0, 0, 0]}}
+    return {"name": f"Level{n}", "children": [start, gate]}, [f"Level{n}/Gate"]
 
 
 def read_descriptions():

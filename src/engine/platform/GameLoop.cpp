@@ -28,7 +28,8 @@ GameLoop::GameLoop(Engine& engine, const GameLoopOptions& options, std::unique_p
       options_(options),
       window_(std::move(window)),
       events_(window_.get()),
-      pacer_(ShortestFrame(options, *window_)) {}
+      pacer_(ShortestFrame(options, *window_)),
+      frameSeconds_(options.fixedFrameTime.value_or(1.0 / 60.0)) {}
 
 GameLoop::~GameLoop() {
     // The GL renderer's objects go while their context still exists.
@@ -55,7 +56,8 @@ bool GameLoop::Step(std::string& error) {
         }
     }
     window_->Swap();
-    frameSeconds_ = pacer_.Tick();
+    const double measured = pacer_.Tick();
+    frameSeconds_ = options_.fixedFrameTime.value_or(measured);
     return !finished && !engine_.quitRequested();
 }
 

@@ -18,6 +18,8 @@ struct GameLoopOptions {
     std::optional<long> frames;  // stop after this many frames
     std::string screenshotPath;  // PNG of the last frame (the first when no frame count is given)
     bool paceFrames = true;      // sleep out short frames when the swap does not wait for the display
+    // s of game time per frame whatever the clock says, so a windowed replay matches its headless run
+    std::optional<double> fixedFrameTime;
 };
 
 class GameLoop {
@@ -46,7 +48,7 @@ private:
     std::unique_ptr<Window> window_;
     EventPump events_;
     FramePacer pacer_;
-    double frameSeconds_ = 1.0 / 60.0;  // s, the last measured frame
+    double frameSeconds_;  // s, the last measured frame, or the fixed one
     long framesRun_ = 0;
 };
 
