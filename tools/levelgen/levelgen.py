@@ -4,16 +4,16 @@
     tools/levelgen/levelgen.py [--check]
 
 Each description places a level's blocks, deadly surfaces, falling stairs, moving platforms, things
-to climb, water, beams, trigger zones, enemy ninjas, coins, and a key with its door, in metres from
-the level's origin. The tool writes one template per
+to climb, water, beams, trigger zones, enemy ninjas, coins, and a key with its door and the stone
+guard it may wake, in metres from the level's origin. The tool writes one template per
 level, content/resources/LevelN.json, the clips of its platforms, content/clips/levels/LevelN.json,
 and keeps the level objects of content/scenes/GamePlay.json (the
 environment packs, the level-six platform, the level manager and one copy of each level template)
 in step with them; the scene's other objects are left as they are. A level without a description
 is a placeholder: bare ground with a green gate that wins it.
 
-A level's targets are its coins and its enemies: it is won once every coin is picked up and every
-enemy is dead.
+A level's targets are its coins and its enemies, the woken guard among them: it is won once every
+coin is picked up and every enemy is dead.
 
 With --check nothing is written; the run fails when a generated file would change.
 """
