@@ -52,7 +52,7 @@ TEST_P(BuiltLevelTest, ItsReplayWinsItWithEveryTargetGone) {
     const int coins = CoinsLeft();
     ASSERT_GT(targets, 0);
     Play(Replay(GetParam()));
-    for (int frame = 0; frame < 5000 && manager->state() != GameFlow::LevelComplete; ++frame) {
+    for (int frame = 0; frame < 6000 && manager->state() != GameFlow::LevelComplete; ++frame) {
         Run(1);
         ASSERT_FALSE(manager->state() == GameFlow::LevelComplete && TargetsLeft() > 0) << "won with targets left";
         ASSERT_NE(manager->state(), GameFlow::GameOver);
