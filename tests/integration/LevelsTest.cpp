@@ -54,7 +54,7 @@ TEST_P(BuiltLevelTest, ItsReplayWinsItWithEveryTargetGone) {
     const int coins = CoinsLeft();
     ASSERT_GT(targets, 0);
     Play(Replay(GetParam()));
-    for (int frame = 0; frame < 4000 && manager->state() != GameFlow::LevelComplete; ++frame) {
+    for (int frame = 0; frame < 6000 && manager->state() != GameFlow::LevelComplete; ++frame) {
         Run(1);
         ASSERT_FALSE(manager->state() == GameFlow::LevelComplete && TargetsLeft() > 0) << "won with targets left";
         ASSERT_NE(manager->state(), GameFlow::GameOver);
@@ -64,10 +64,11 @@ TEST_P(BuiltLevelTest, ItsReplayWinsItWithEveryTargetGone) {
     EXPECT_EQ(TargetsLeft(), 0);
     EXPECT_EQ(persistence::Preferences::Instance().Score(), coins * 200);
     EXPECT_EQ(Levels().gamescore->text, "Coins: " + std::to_string(coins * 200));
-    EXPECT_EQ(persistence::Preferences::Instance().LevelUnlock(), GetParam() + 1);
+    // Winning the last level has no next one to unlock.
+    EXPECT_EQ(persistence::Preferences::Instance().LevelUnlock(), std::min(GetParam() + 1, GameManager::kLastLevel));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, BuiltLevelTest, ::testing::Values(1, 2, 3, 4, 5, 6, 7),
+INSTANTIATE_TEST_SUITE_P(Levels, BuiltLevelTest, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 TEST_F(GamePlayLevel, LevelTwoIsAFoggyNightAndLevelOneIsNot) {

@@ -4,16 +4,16 @@
     tools/levelgen/levelgen.py [--check]
 
 Each description places a level's blocks, deadly surfaces, falling stairs, moving platforms, things
-to climb, water, beams, trigger zones, enemy ninjas, coins, and a key with its door, in metres from
-the level's origin. The tool writes one template per
+to climb, water, beams, trigger zones, enemy ninjas, coins, and a key with its door and the stone
+guard it may wake, in metres from the level's origin. The tool writes one template per
 level, content/resources/LevelN.json, the clips of its platforms, content/clips/levels/LevelN.json,
 and keeps the level objects of content/scenes/GamePlay.json (the
 environment packs, the level-six platform, the level manager and one copy of each level template)
 in step with them; the scene's other objects are left as they are. A level without a description
 is a placeholder: bare ground with a green gate that wins it.
 
-A level's targets are its coins and its enemies: it is won once every coin is picked up and every
-enemy is dead.
+A level's targets are its coins and its enemies, the woken guard among them: it is won once every
+coin is picked up and every enemy is dead.
 
 With --check nothing is written; the run fails when a generated file would change.
 """
@@ -57,6 +57,10 @@ ENEMY_KINDS = ["NinjaEnemy", "NewNinjaEnemy"]
 MACHINE_CLIPS = {"stopAnimationMachine": "level 6 animation", "stopAnimation": "4th level 2nd animation"}
 BALL_NAME = "Sphere"  # what a machine that a ball stops looks for
 BALL_MASS = 20  # kg
+STATUE, STATUE_FIGHTER = "Statue", "StatueFighter"
+# A ninja's height in stone: pedestal, body, head and the sword held across it (centre, size; m).
+STATUE_PARTS = [("Pedestal", [0, 0.1, 0], [1, 0.2, 1]), ("Body", [0, 0.95, 0], [0.55, 1.5, 0.35]),
+                ("Head", [0, 1.88, 0], [0.3, 0.32, 0.3]), ("Blade", [0.35, 1.1, 0.25], [0.06, 0.06, 1.1])]
 # Tags of the zones the hero sets something off in: "Hardles" ends level 4's rockfall waves, the
 # others release the hidden ninjas the hero's PlayerHit holds.
 ZONE_TAGS = ["Hardles", "activezombi", "activezombi1"]
@@ -254,15 +258,40 @@ def level_template(description, where):
                               colour(palette, need(door, "color", where + " door"), where + " door")))
         children.append({"name": "Key", "transform": {"position": need(key, "at", where + " key")},
                          "components": [{"type": "BoxCollider", "isTrigger": True, "size": [0.8, 0.8, 0.8]},
-                                        {"type": "keyPick", "obj": f"{root}/Key", "Door": f"{root}/Door"}],
+                                        {"type": "keyPick", "obj": f"{root}/Key", "Door": f"{root}/Door",
+                                         **statue_links(key, root)}],
                          "children": [{"name": "Shape", "transform": {"scale": [0.2, 0.5, 0.08]},
                                        "components": [{"type": "MeshRenderer", "mesh": "Box",
                                                        "material": colour(palette, "key", where + " key")}]}]})
+        children += statue(key, palette, where + " key statue")
     children += followers(description, children, root, where)
     template = {"name": root, "transform": {"position": need(description, "origin", where)}, "children": children}
     targets = [f"{root}/Coins/Coin{i + 1}" for i in range(len(coins))]
     targets += [f"{root}/{entry['name']}" for entry in enemies]
+    if statue_links(key, root):
+        targets.append(f"{root}/{STATUE_FIGHTER}")  # off until the key is taken, yet it must fall too
     return template, targets
+
+
+def statue(key, palette, where):
+    """A stone guard that the key wakes: the stone goes and a fighter, off until then, stands in its place."""
+    entry = key.get("statue")
+    if entry is None:
+        return []
+    at, yaw = need(entry, "at", where), entry.get("yaw", 0)
+    stone = colour(palette, need(entry, "color", where), where)
+    look = {"name": STATUE, "transform": {"position": at, "rotation": [0, yaw, 0]},
+            "children": [block(part, centre, size, stone) for part, centre, size in STATUE_PARTS]}
+    fighter = enemy({"kind": entry.get("kind", "NewNinjaEnemy"), "name": STATUE_FIGHTER, "at": at, "yaw": yaw},
+                    palette, where)
+    fighter["overrides"][""]["active"] = False
+    return [look, fighter]
+
+
+def statue_links(key, root):
+    if not (key and "statue" in key):
+        return {}
+    return {"Statiue": f"{root}/{STATUE}", "statiueFighter": f"{root}/{STATUE_FIGHTER}"}
 
 
 def platform(entry, root, palette, where):

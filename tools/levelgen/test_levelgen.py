@@ -34,7 +34,7 @@ def assert_refused(test, cases):
 
 
 def named(children, name):
-    return [child for child in children if child["name"] == name]
+    return [child for child in children if child.get("name") == name]
 
 
 class ClimbableTest(unittest.TestCase):
@@ -229,6 +229,45 @@ class BallPitAndFollowerTest(unittest.TestCase):
         with self.assertRaises(levelgen.LevelError) as caught:
             built(blocks=[lamp], followers=[{"leader": "Gate", "follower": "Lamp"}])
         self.assertIn("followers[0]: the level has no 'Gate'", str(caught.exception))
+
+
+class KeyStatueTest(unittest.TestCase):
+    PALETTE = {"key": [1, 0.8, 0.2], "stone": [0.5, 0.5, 0.5], "door": [0.4, 0.1, 0.1]}
+    DOOR = {"at": [0, 1, 8], "size": [2, 2, 0.3], "color": "door"}
+
+    def keyed(self, **key):
+        return level(palette=self.PALETTE, coins=[[0, 1, 2]], key={"at": [0, 1, 4], "door": self.DOOR, **key})
+
+    def test_the_key_wakes_the_statue_into_a_fighter_who_is_a_target(self):
+        template, targets = self.keyed(statue={"at": [3, 0, 9], "yaw": 180, "color": "stone"})
+        [key] = named(template["children"], "Key")
+        pick = key["components"][1]
+        self.assertEqual((pick["Statiue"], pick["statiueFighter"]), ("Level3/Statue", "Level3/StatueFighter"))
+        [stone] = named(template["children"], "Statue")
+        self.assertTrue(all(part["components"][0] == {"type": "BoxCollider"} for part in stone["children"]))
+        fighter = next(c for c in template["children"] if c.get("prefab"))
+        self.assertEqual(fighter["prefab"], "NewNinjaEnemy")
+        self.assertEqual(fighter["overrides"][""], {"name": "StatueFighter", "active": False, "transform": {
+            "position": [3, 0, 9], "rotation": [0, 180, 0]}})
+        self.assertEqual(targets, ["Level3/Coins/Coin1", "Level3/StatueFighter"])
+
+    def test_a_key_without_a_statue_only_opens_its_door(self):
+        template, targets = self.keyed()
+        [key] = named(template["children"], "Key")
+        self.assertEqual(set(key["components"][1]), {"type", "obj", "Door"})
+        self.assertEqual(named(template["children"], "Statue"), [])
+        self.assertEqual(targets, ["Level3/Coins/Coin1"])
+
+    def test_a_bad_statue_is_named_with_its_place(self):
+        cases = [({"at": [0, 0, 0]}, "key statue: 'color' is missing"),
+                 ({"color": "stone"}, "key statue: 'at' is missing"),
+                 ({"at": [0, 0, 0], "color": "stone", "kind": "Oni"}, "key statue: 'kind' must be one of")]
+        for statue, message in cases:
+            with self.subTest(message):
+                with self.assertRaises(levelgen.LevelError) as caught:
+                    self.keyed(statue=statue)
+                self.assertIn(message, str(caught.exception))
+
 
 if __name__ == "__main__":
     unittest.main()
