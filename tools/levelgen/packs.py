@@ -85,7 +85,7 @@ def _apply(m, v):
 
 
 def _round(values):
-    return [round(v, 3) for v in values]
+    return [int(v) if float(v).is_integer() else v for v in (round(v, 3) for v in values)]
 
 
 def _part(entry, palette, where):
@@ -205,31 +205,33 @@ def _stands_in(corners, area):
     return min(xs) < area[1] and max(xs) > area[0] and min(zs) < area[3] and max(zs) > area[2]
 
 
-def _piece_object(name, parts, at, yaw, scale, shade):
+def _part_objects(name, parts, at, yaw, scale, shade):
+    """A piece's parts, each placed in the pack itself: scenery stands still, and every level of
+    nesting would cost each of its parts a matrix product a frame."""
     reachable = abs(at[0]) <= REACH and abs(at[2]) <= REACH
-    children = []
+    frame = _rotation([0, yaw, 0])
+    objects = []
     for part in parts:
         colour = _round([min(1.0, c * shade) for c in part["color"]])
         renderer = {"type": "MeshRenderer", "mesh": part["mesh"], "material": colour}
         if not part["shadow"]:
             renderer["castShadows"] = False
-        child = {"name": part["name"], "transform": {"position": part["at"], "scale": part["size"]}}
-        if any(part["rotation"]):
-            child["transform"]["rotation"] = part["rotation"]
+        position = [a + scale * b for a, b in zip(at, _apply(frame, part["at"]))]
+        # Turning about y comes last in the engine's order, so the piece's yaw adds to the part's.
+        turn = [part["rotation"][0], (part["rotation"][1] + yaw) % 360, part["rotation"][2]]
+        transform = {"position": _round(position), "scale": _round([scale * s for s in part["size"]])}
+        if any(round(angle, 2) for angle in turn):
+            transform["rotation"] = [round(angle, 2) for angle in turn]
         components = [{"type": "BoxCollider"}] if part["solid"] and reachable else []
+        obj = {"name": f"{name}{part['name']}", "transform": transform}
         if any(part["spin"]):
             # A box spun inside a stretched frame: a peak, a roof ridge, a slanted rock.
-            child["components"] = components
-            child["children"] = [{"name": "Look", "transform": {"rotation": part["spin"]}, "components": [renderer]}]
+            obj["components"] = components
+            obj["children"] = [{"name": "Look", "transform": {"rotation": part["spin"]}, "components": [renderer]}]
         else:
-            child["components"] = components + [renderer]
-        children.append(child)
-    transform = {"position": _round(at)}
-    if round(yaw, 2):
-        transform["rotation"] = [0, round(yaw, 2), 0]
-    if round(scale, 3) != 1:
-        transform["scale"] = [round(scale, 3)] * 3
-    return {"name": name, "transform": transform, "children": children}
+            obj["components"] = components + [renderer]
+        objects.append(obj)
+    return objects
 
 
 def pack_template(description, where, areas):
@@ -241,7 +243,7 @@ def pack_template(description, where, areas):
         raise PackError(f"{where}: 'levels' lists the numbers of the levels the pack is on for")
     n = description["pack"]
     counts = {}
-    pieces = []
+    parts = []
     for i, group in enumerate(_need(description, "groups", where)):
         here = f"{where} groups[{i}]"
         rng = random.Random(_number(group.get("seed", 1000 * n + i), here, "seed"))
@@ -252,14 +254,15 @@ def pack_template(description, where, areas):
                     if level in areas and _stands_in(corners, areas[level]):
                         raise PackError(f"{here}: a '{shape}' at {_round(at)} stands in the ground of level {level}")
             counts[shape] = counts.get(shape, 0) + 1
-            pieces.append(_piece_object(f"{shape}{counts[shape]}", shapes[shape], at, yaw, scale, shade))
-    return {"name": f"Pack{n}", "children": pieces}
+            name = f"{shape[0].upper()}{shape[1:]}{counts[shape]}"
+            parts += _part_objects(name, shapes[shape], at, yaw, scale, shade)
+    return {"name": f"Pack{n}", "children": parts}
 
 
 def pack_text(template):
-    """A template written one piece a line: thousands of parts stay a file a person can scroll."""
-    pieces = ",\n".join("    " + json.dumps(piece, separators=(", ", ": ")) for piece in template["children"])
-    return f'{{"objects": [{{"name": {json.dumps(template["name"])}, "children": [\n{pieces}\n]}}]}}\n'
+    """A template written one part a line: thousands of parts stay a file a person can scroll."""
+    parts = ",\n".join("    " + json.dumps(part, separators=(", ", ": ")) for part in template["children"])
+    return f'{{"objects": [{{"name": {json.dumps(template["name"])}, "children": [\n{parts}\n]}}]}}\n'
 
 
 def scene_packs(described):
