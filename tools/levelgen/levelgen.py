@@ -15,6 +15,9 @@ is a placeholder: bare ground with a green gate that wins it.
 A level's targets are its coins and its enemies: it is won once every coin is picked up and every
 enemy is dead.
 
+The environment packs, the scenery round the levels, are described in content/levels/packN.json
+and become content/resources/PackN.json (see packs.py).
+
 With --check nothing is written; the run fails when a generated file would change.
 """
 import copy
