@@ -19,8 +19,8 @@ MESHES = ["Box", "Cylinder", "Sphere", "Capsule"]
 KEEP_OUT_X = (-14, 14)
 KEEP_OUT_Z = (-6, 34)
 KEEP_OUT_MARGIN = 2  # m, round a level's own blocks where they reach past its ground
-# m, half the side of the game scene's base ground: the hero can walk up to what stands on it, and
-# only there does a solid part get its collider
+# m from the scene's middle: its 80 x 80 m base ground and a stride past the edge. The hero can walk
+# up to what stands there, and only there does a solid part get its collider.
 REACH = 41
 
 
@@ -62,8 +62,14 @@ def _colour(palette, value, where):
     if isinstance(value, str):
         if value not in palette:
             raise PackError(f"{where}: no colour '{value}' in the palette")
-        return palette[value]
+        return _vector(palette[value], 3, f"{where} (palette '{value}')", "color")
     return _vector(value, 3, where, "color")
+
+
+def _object(value, where, what):
+    if not isinstance(value, dict):
+        raise PackError(f"{where}: {what}")
+    return value
 
 
 def _rotation(degrees):
@@ -89,6 +95,7 @@ def _round(values):
 
 
 def _part(entry, palette, where):
+    entry = _object(entry, where, "a part is an object")
     mesh = entry.get("mesh", "Box")
     if mesh not in MESHES:
         raise PackError(f"{where}: 'mesh' must be one of {', '.join(MESHES)}")
@@ -105,7 +112,7 @@ def _part(entry, palette, where):
 
 def _shapes(description, palette, where):
     shapes = {}
-    for name, parts in _need(description, "shapes", where).items():
+    for name, parts in _object(_need(description, "shapes", where), where, "'shapes' names lists of parts").items():
         here = f"{where} shapes.{name}"
         if not (isinstance(parts, list) and parts):
             raise PackError(f"{here}: a shape is a list of parts")
@@ -120,7 +127,10 @@ def _points(group, rng, where):
         raise PackError(f"{where}: a group is placed by one of 'at', 'row', 'ring' or 'scatter'")
     way = group[ways[0]]
     if ways[0] == "at":
+        if not isinstance(way, list):
+            raise PackError(f"{where}: 'at' is a list of [x, z]")
         return [_vector(point, 2, where, "at") for point in way]
+    way = _object(way, where, f"'{ways[0]}' is an object")
     count = _number(_need(way, "count", where), where, "count")
     if not (isinstance(count, int) and count > 0):
         raise PackError(f"{where}: 'count' must be a whole number above 0")
@@ -239,13 +249,17 @@ def pack_template(description, where, areas):
     palette = description.get("palette", {})
     shapes = _shapes(description, palette, where)
     levels = _need(description, "levels", where)
-    if not (isinstance(levels, list) and all(isinstance(level, int) for level in levels)):
-        raise PackError(f"{where}: 'levels' lists the numbers of the levels the pack is on for")
+    if not (isinstance(levels, list) and all(isinstance(level, int) and 1 <= level <= 8 for level in levels)):
+        raise PackError(f"{where}: 'levels' lists the numbers (1 to 8) of the levels the pack is on for")
+    groups = _need(description, "groups", where)
+    if not isinstance(groups, list):
+        raise PackError(f"{where}: 'groups' is a list")
     n = description["pack"]
     counts = {}
     parts = []
-    for i, group in enumerate(_need(description, "groups", where)):
+    for i, group in enumerate(groups):
         here = f"{where} groups[{i}]"
+        group = _object(group, here, "a group is an object")
         rng = random.Random(_number(group.get("seed", 1000 * n + i), here, "seed"))
         for shape, at, yaw, scale, shade in _pieces(group, shapes, rng, here):
             for part in shapes[shape]:

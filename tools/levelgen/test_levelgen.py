@@ -5,8 +5,10 @@ to bad entries.
     tools/levelgen/test_levelgen.py
 """
 import sys
+import tempfile
 import unittest
 from pathlib import Path
+from unittest import mock
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, str(Path(__file__).resolve().parent))
@@ -198,11 +200,28 @@ class PackTest(unittest.TestCase):
                  ([], {"post": [{"mesh": "Cone", "size": [1, 1, 1], "color": "stone"}]}, "shapes.post[0]: 'mesh' must be"),
                  ([], {"post": [{"size": [1, 0, 1], "color": "stone"}]}, "'size' must be above 0"),
                  ([], {"post": [{"size": [1, 1, 1], "color": "gold"}]}, "no colour 'gold'"),
-                 ([], {"post": []}, "shapes.post: a shape is a list of parts")]
+                 ([], {"post": []}, "shapes.post: a shape is a list of parts"),
+                 ([], {"post": ["stone"]}, "shapes.post[0]: a part is an object"),
+                 (["post"], {}, "groups[0]: a group is an object"),
+                 ([{"shape": "post", "at": [0, 0]}], {}, "groups[0]: 'at' must be 2 numbers"),
+                 ([{"shape": "post", "row": [0, 0]}], {}, "groups[0]: 'row' is an object")]
         for groups, shapes, message in cases:
             with self.subTest(message):
                 with self.assertRaises(packs.PackError) as caught:
                     pack(groups, **(shapes or {"post": post}))
+                self.assertIn(message, str(caught.exception))
+
+    def test_pack_files_with_a_bad_number_or_none_are_refused_by_name(self):
+        cases = [({"pack0.json": '{"pack": 7}'}, "pack0.json: 'pack' must be a whole number from 0 to 6"),
+                 ({"pack1.json": '{"pack": 1}', "pack1b.json": '{"pack": 1}'}, "pack1b.json: pack 1 is described twice"),
+                 ({"pack2.json": '{"pack": 2,'}, "pack2.json: not JSON")]
+        for files, message in cases:
+            with self.subTest(message), tempfile.TemporaryDirectory() as folder:
+                for name, content in files.items():
+                    (Path(folder) / name).write_text(content)
+                with mock.patch.object(levelgen, "LEVELS", Path(folder)), mock.patch.object(levelgen, "REPO", Path(folder)):
+                    with self.assertRaises(levelgen.LevelError) as caught:
+                        levelgen.read_numbered("pack*.json", "pack", 0, 6)
                 self.assertIn(message, str(caught.exception))
 
     def test_the_scene_holds_every_pack_switched_off(self):
