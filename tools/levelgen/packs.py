@@ -12,6 +12,7 @@ may stand in the ground of a level it is on for, with a margin round it.
 import json
 import math
 import random
+import zlib
 
 PACK_COUNT = 7
 MESHES = ["Box", "Cylinder", "Sphere", "Capsule"]
@@ -22,6 +23,8 @@ KEEP_OUT_MARGIN = 2  # m, round a level's own blocks where they reach past its g
 # m from the scene's middle: its 80 x 80 m base ground and a stride past the edge. The hero can walk
 # up to what stands there, and only there does a solid part get its collider.
 REACH = 41
+BASE_GROUND_HALF = 40  # m, the scene's own ground: x and z -40..40
+FAR_GROUND_HALF = 300  # m, out past the mountains
 
 
 class PackError(Exception):
@@ -244,6 +247,22 @@ def _part_objects(name, parts, at, yaw, scale, shade):
     return objects
 
 
+def _far_ground(entry, palette, where):
+    """The pack's ground beyond the scene's own: four slabs framing it, for the llvmpipe-class
+    renderers a phone has shade every pixel a floor covers, hidden or not."""
+    entry = _object(entry, where, "'ground' is an object")
+    colour = _colour(palette, _need(entry, "color", where), where)
+    top = _number(entry.get("top", -0.05), where, "top")
+    if top >= 0:
+        raise PackError(f"{where}: 'top' must be below 0, under the levels' grounds")
+    band, middle = FAR_GROUND_HALF - BASE_GROUND_HALF, (FAR_GROUND_HALF + BASE_GROUND_HALF) / 2
+    slabs = [([0, middle], [2 * FAR_GROUND_HALF, band]), ([0, -middle], [2 * FAR_GROUND_HALF, band]),
+             ([middle, 0], [band, 2 * BASE_GROUND_HALF]), ([-middle, 0], [band, 2 * BASE_GROUND_HALF])]
+    return [{"name": f"Ground{i + 1}", "transform": {"position": [x, round(top - 0.05, 3), z], "scale": [sx, 0.1, sz]},
+             "components": [{"type": "MeshRenderer", "mesh": "Box", "material": colour, "castShadows": False}]}
+            for i, ((x, z), (sx, sz)) in enumerate(slabs)]
+
+
 def pack_template(description, where, areas):
     """The pack's template; `areas` are where the levels stand (level_area), by level number."""
     palette = description.get("palette", {})
@@ -256,11 +275,13 @@ def pack_template(description, where, areas):
         raise PackError(f"{where}: 'groups' is a list")
     n = description["pack"]
     counts = {}
-    parts = []
+    parts = _far_ground(description["ground"], palette, where + " ground") if "ground" in description else []
     for i, group in enumerate(groups):
         here = f"{where} groups[{i}]"
         group = _object(group, here, "a group is an object")
-        rng = random.Random(_number(group.get("seed", 1000 * n + i), here, "seed"))
+        # Seeded by its own text, so editing one group leaves the others where they stand.
+        own = zlib.crc32(json.dumps(group, sort_keys=True).encode())
+        rng = random.Random(_number(group.get("seed", own), here, "seed"))
         for shape, at, yaw, scale, shade in _pieces(group, shapes, rng, here):
             for part in shapes[shape]:
                 corners = _corners(part, yaw, scale, at)

@@ -145,6 +145,8 @@ class PackTest(unittest.TestCase):
                  "scale": [0.5, 2], "shade": 0.2}
         first, again = pack([group]), pack([dict(group)])
         self.assertEqual(first, again, "a pack must not change between runs, or --check would never pass")
+        after_another = pack([{"shape": "post", "at": [[50, 50]]}, group])
+        self.assertEqual(positions(after_another)[1:], positions(first), "a new group moves no other")
         for x, _, z in positions(first):
             self.assertTrue(-5 <= x <= 5 and 10 <= z <= 20, (x, z))
         self.assertGreater(len({tuple(p) for p in positions(first)}), 25, "scattered, not stacked")
@@ -185,6 +187,22 @@ class PackTest(unittest.TestCase):
     def test_a_floor_under_the_levels_grounds_is_not_in_them(self):
         floor = {"floor": [{"at": [0, -0.1, 0], "size": [500, 0.1, 500], "color": "stone"}]}
         pack([{"shape": "floor", "at": [[0, 0]]}], (1,), self.AREA, **floor)
+
+    def test_the_far_ground_frames_the_scenes_own_and_never_lies_under_it(self):
+        description = {"pack": 0, "levels": [1], "ground": {"color": [0.3, 0.4, 0.3], "top": -0.05},
+                       "shapes": {}, "groups": []}
+        slabs = packs.pack_template(description, "pack0.json", {})["children"]
+        self.assertEqual(len(slabs), 4)
+        for slab in slabs:
+            (x, y, z), (sx, sy, sz) = slab["transform"]["position"], slab["transform"]["scale"]
+            self.assertAlmostEqual(y + sy / 2, -0.05)
+            apart_in_x, apart_in_z = abs(x) - sx / 2 >= 40, abs(z) - sz / 2 >= 40
+            self.assertTrue(apart_in_x or apart_in_z, slab["name"])
+        self.assertAlmostEqual(sum(sx * sz for sx, _, sz in (s["transform"]["scale"] for s in slabs)), 600 ** 2 - 80 ** 2)
+        description["ground"]["top"] = 0
+        with self.assertRaises(packs.PackError) as caught:
+            packs.pack_template(description, "pack0.json", {})
+        self.assertIn("pack0.json ground: 'top' must be below 0", str(caught.exception))
 
     def test_a_level_reaches_as_far_as_its_own_blocks(self):
         area = packs.level_area({"origin": [0, 0, 0], "blocks": [{"at": [0, 3, 60], "size": [10, 6, 2]}]})
