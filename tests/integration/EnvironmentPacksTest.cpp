@@ -3,6 +3,7 @@
 // on for, where it would wall the hero in or out.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -19,6 +20,8 @@ struct PackCase {
     std::set<int> packsOn;
     engine::Vec3 origin;  // m, where the level stands in the game scene
 };
+
+void PrintTo(const PackCase& level, std::ostream* out) { *out << "level " << level.level; }
 
 // Around a level's 24 × 36 m ground, with room for the hero to land a jump off its edge.
 constexpr float kKeepOutX[] = {-14.0f, 14.0f};  // m from the level's origin
