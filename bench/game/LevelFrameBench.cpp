@@ -1,18 +1,16 @@
 // What each level of the game scene costs: one rendered frame at 60 fps with the hero running
 // circles through it, and loading the scene turned into that level.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
+#include "../ScratchProgress.h"
 #include "app/ContentSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/TimelineParser.h"
 #include "engine/input/TimelineSource.h"
 #include "game/GameManager.h"
-#include "persistence/Preferences.h"
 
 namespace {
 
@@ -21,28 +19,7 @@ constexpr int kWarmUp = 120;           // frames before measuring
 constexpr const char* kRunInCircles =
     R"({ "steps": [ { "frame": 1, "keys": { "W": "down" }, "axes": { "Vertical": 1, "Mouse X": 0.6 } } ] })";
 
-// The progress record of this run lives in a scratch directory, never the player's.
-struct ScratchDirectory {
-    ScratchDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kurokumo-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern;
-    }
-    ~ScratchDirectory() {
-        std::error_code ignored;
-        if (!path.empty()) std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-};
-
-persistence::Preferences& Progress() {
-    static ScratchDirectory directory;
-    static const bool chosen = [] {
-        persistence::Preferences::UseDataDirectory(directory.path);
-        return true;
-    }();
-    (void)chosen;
-    return persistence::Preferences::Instance();
-}
+using bench::Progress;
 
 bool LoadLevel(engine::Engine& engine, int level, benchmark::State& state) {
     Progress().SetLevel(level);

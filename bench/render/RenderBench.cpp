@@ -1,6 +1,7 @@
 // Frame cost at 1280×720 in a real window (run it under xvfb-run to measure Mesa's software
 // renderer): a frame that only clears and swaps, the preview scene with screen effects off and on,
-// the practice level with screen effects and sun shadows each off and on, and a level-sized field
+// the practice level with screen effects and sun shadows each off and on, the game scene turned
+// into each level with its scenery, seen from the level's start, and a level-sized field
 // of 500 boxes in a few sizes and colours with shadows off and on, all standing or some running
 // about (their shadows are drawn again each frame). Besides the wall clock each
 // reports the time of all the process's threads per frame, which a busy machine disturbs less.
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "../ScratchProgress.h"
 #include "app/ContentSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/GameLoop.h"
@@ -19,6 +21,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MotionBlur.h"
 #include "engine/render/RenderSystem.h"
+#include "game/GameManager.h"
 #include "render_preview/PreviewScene.h"
 
 namespace {
@@ -83,6 +86,19 @@ BENCHMARK(BM_PracticeScene)
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+void BM_GamePlayLevel(benchmark::State& state) {
+    engine::Engine engine;
+    if (auto error = app::SetUpContent(engine, app::ContentRoot())) return state.SkipWithError(error->c_str());
+    const int level = static_cast<int>(state.range(0));
+    bench::Progress().SetLevel(level);
+    bench::Progress().SetLevelUnlock(level);
+    if (auto error = engine.scenes().LoadNow("GamePlay")) return state.SkipWithError(error->c_str());
+    engine.Frame(1.0 / 60.0);  // the level's set-up
+    if (kurokumo::GameManager::instance) kurokumo::GameManager::instance->skipAnim();
+    RunFrames(state, engine);
+}
+BENCHMARK(BM_GamePlayLevel)->ArgName("level")->DenseRange(1, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Runs to and fro along x at up to 6 m/s, one frame's worth of a 60 Hz frame at a time, whatever
 // the bench's own frame rate.

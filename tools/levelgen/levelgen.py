@@ -15,12 +15,18 @@ is a placeholder: bare ground with a green gate that wins it.
 A level's targets are its coins and its enemies, the woken guard among them: it is won once every
 coin is picked up and every enemy is dead.
 
+The environment packs, the scenery round the levels, are described in content/levels/packN.json
+and become content/resources/PackN.json (see packs.py).
+
 With --check nothing is written; the run fails when a generated file would change.
 """
 import copy
 import json
 import sys
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import packs  # noqa: E402
 
 REPO = Path(__file__).resolve().parents[2]
 LEVELS = REPO / "content/levels"
@@ -29,7 +35,7 @@ SCENE = REPO / "content/scenes/GamePlay.json"
 CLIPS = REPO / "content/clips/levels"
 
 LEVEL_COUNT = 8
-PACK_COUNT = 7
+PACK_COUNT = packs.PACK_COUNT
 COIN_VALUE = 200
 COIN_SIZE = [0.9, 0.9, 0.9]  # m, the pickup volume
 COIN_COLOR = [1.0, 0.82, 0.2]
@@ -401,26 +407,30 @@ def placeholder(n):
     return {"name": f"Level{n}", "children": [start, gate]}, [f"Level{n}/Gate"]
 
 
-def read_descriptions():
+def read_numbered(pattern, key, first, last):
+    """The descriptions in content/levels whose names match `pattern`, by their number `key`."""
     found = {}
-    for path in sorted(LEVELS.glob("level*.json")):
+    for path in sorted(LEVELS.glob(pattern)):
         where = str(path.relative_to(REPO))
         try:
             description = json.loads(path.read_text())
         except json.JSONDecodeError as error:
             raise LevelError(f"{where}: not JSON ({error})")
-        n = need(description, "level", where)
-        if not (isinstance(n, int) and 1 <= n <= LEVEL_COUNT):
-            raise LevelError(f"{where}: 'level' must be a whole number from 1 to {LEVEL_COUNT}")
+        n = need(description, key, where)
+        if not (isinstance(n, int) and not isinstance(n, bool) and first <= n <= last):
+            raise LevelError(f"{where}: '{key}' must be a whole number from {first} to {last}")
         if n in found:
-            raise LevelError(f"{where}: level {n} is described twice")
+            raise LevelError(f"{where}: {key} {n} is described twice")
         found[n] = (description, where)
     return found
 
 
-def scene_objects(targets):
-    packs = {"name": "EnvironmentPacks",
-             "children": [{"name": f"Pack{i}"} for i in range(PACK_COUNT)]}
+def read_descriptions():
+    return read_numbered("level*.json", "level", 1, LEVEL_COUNT)
+
+
+def scene_objects(targets, described_packs):
+    environment = {"name": "EnvironmentPacks", "children": packs.scene_packs(described_packs)}
     platform = {"name": "LevelSixPlatform", "transform": {"position": [-12, 0.25, -4], "scale": [3, 0.5, 3]},
                 "components": [{"type": "BoxCollider"},
                                {"type": "MeshRenderer", "mesh": "Box", "material": [0.5, 0.45, 0.4]}]}
@@ -449,7 +459,7 @@ def scene_objects(targets):
         "levelStuffs": [targets[n] for n in range(1, LEVEL_COUNT + 1)],
     }]}
     levels = [{"prefab": f"Level{n}", "overrides": {"": {"active": False}}} for n in range(1, LEVEL_COUNT + 1)]
-    return [packs, platform, counter, manager] + levels
+    return [environment, platform, counter, manager] + levels
 
 
 def name_of(obj):
@@ -499,16 +509,27 @@ def outputs():
             template, targets[n] = placeholder(n)
         files[RESOURCES / f"Level{n}.json"] = text({"objects": [template]})
     files[RESOURCES / "LevelHazard.json"] = text({"objects": [hazard_template()]})
+    described_packs = pack_files(descriptions, files)
     scene = json.loads(SCENE.read_text())
-    files[SCENE] = text(with_hidden_enemies(merged_scene(scene, scene_objects(targets)), hiding_places(descriptions)))
+    files[SCENE] = text(with_hidden_enemies(merged_scene(scene, scene_objects(targets, described_packs)),
+                                            hiding_places(descriptions)))
     return files
+
+
+def pack_files(descriptions, files):
+    """Adds each described pack's template to `files`; returns the numbers of the packs described."""
+    areas = {n: packs.level_area(description) for n, (description, _) in descriptions.items()}
+    described = read_numbered("pack*.json", "pack", 0, PACK_COUNT - 1)
+    for n, (description, where) in described.items():
+        files[RESOURCES / f"Pack{n}.json"] = packs.pack_text(packs.pack_template(description, where, areas))
+    return described
 
 
 def main(argv):
     check = "--check" in argv[1:]
     try:
         files = outputs()
-    except LevelError as error:
+    except (LevelError, packs.PackError) as error:
         print(f"levelgen: {error}", file=sys.stderr)
         return 2
     stale = [path for path, content in files.items() if not path.exists() or path.read_text() != content]

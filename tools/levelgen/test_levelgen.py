@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
-"""Checks of what levelgen makes of climbables, water, beams, hidden enemies and machines, and of its
-answers to bad entries.
+"""Checks of what levelgen makes of climbables, water, beams, hidden enemies, machines and environment
+packs, and of its answers to bad entries.
 
     tools/levelgen/test_levelgen.py
 """
 import sys
+import tempfile
 import unittest
 from pathlib import Path
+from unittest import mock
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import levelgen  # noqa: E402
+import packs  # noqa: E402
 
 
 def level(**parts):
@@ -267,6 +270,146 @@ class KeyStatueTest(unittest.TestCase):
                 with self.assertRaises(levelgen.LevelError) as caught:
                     self.keyed(statue=statue)
                 self.assertIn(message, str(caught.exception))
+
+
+def pack(groups, levels=(1,), areas=None, **shapes):
+    """The template of a small pack of `groups`; its one shape, a post, is solid."""
+    description = {"pack": 2, "levels": list(levels), "palette": {"stone": [0.5, 0.5, 0.5]},
+                   "shapes": shapes or {"post": [{"at": [0, 1, 0], "size": [1, 2, 1], "color": "stone", "solid": True}]},
+                   "groups": groups}
+    return packs.pack_template(description, "pack2.json", areas or {})
+
+
+def positions(template):
+    return [child["transform"]["position"] for child in template["children"]]
+
+
+class PackTest(unittest.TestCase):
+    # A level standing at (100, 0, 100), its ground x 88..112, z 96..132.
+    AREA = {1: packs.level_area({"origin": [100, 0, 100]})}
+
+    def test_each_way_of_placing_puts_its_pieces_where_it_says(self):
+        # The post's centre stands 1 m up.
+        cases = [({"at": [[1, 2], [3, 4]]}, [[1, 1, 2], [3, 1, 4]]),
+                 ({"row": {"from": [0, 0], "to": [10, 0], "count": 3}}, [[0, 1, 0], [5, 1, 0], [10, 1, 0]]),
+                 ({"ring": {"centre": [0, 0], "radius": 10, "count": 4}}, [[0, 1, 10], [10, 1, 0], [0, 1, -10], [-10, 1, 0]]),
+                 ({"at": [[1, 2]], "origin": [20, 0, 30]}, [[21, 1, 32]]),
+                 ({"at": [[1, 2]], "scale": 2}, [[1, 2, 2]])]
+        for way, expected in cases:
+            with self.subTest(next(iter(way))):
+                got = positions(pack([{"shape": "post", **way}]))
+                self.assertEqual(len(got), len(expected))
+                for point, want in zip(got, expected):
+                    for a, b in zip(point, want):
+                        self.assertAlmostEqual(a, b, places=2)
+
+    def test_a_scatter_stays_in_its_area_and_comes_out_the_same_every_run(self):
+        group = {"shape": "post", "scatter": {"min": [-5, 10], "max": [5, 20], "count": 30}, "yaw": "any",
+                 "scale": [0.5, 2], "shade": 0.2}
+        first, again = pack([group]), pack([dict(group)])
+        self.assertEqual(first, again, "a pack must not change between runs, or --check would never pass")
+        after_another = pack([{"shape": "post", "at": [[50, 50]]}, group])
+        self.assertEqual(positions(after_another)[1:], positions(first), "a new group moves no other")
+        for x, _, z in positions(first):
+            self.assertTrue(-5 <= x <= 5 and 10 <= z <= 20, (x, z))
+        self.assertGreater(len({tuple(p) for p in positions(first)}), 25, "scattered, not stacked")
+
+    def test_solid_parts_are_solid_only_where_the_hero_can_walk_up_to_them(self):
+        near, far = pack([{"shape": "post", "at": [[40, -40], [60, 0]]}])["children"]
+        self.assertIn({"type": "BoxCollider"}, near["components"])
+        self.assertNotIn({"type": "BoxCollider"}, far["components"])
+
+    def test_a_piece_turns_and_sizes_its_parts_about_its_own_foot(self):
+        [arm] = pack([{"shape": "arm", "at": [[10, 20]], "yaw": 90, "scale": 2}],
+                     arm=[{"at": [1, 0.5, 0], "size": [2, 1, 1], "rotation": [0, 30, 10], "color": "stone"}])["children"]
+        self.assertEqual(arm["transform"], {"position": [10, 1, 18], "scale": [4, 2, 2], "rotation": [0, 120, 10]})
+
+    def test_a_spun_part_draws_its_box_turned_inside_the_stretched_frame(self):
+        [frame] = pack([{"shape": "peak", "at": [[0, 0]]}],
+                       peak=[{"size": [40, 30, 40], "spin": [-35.264, 0, 45], "color": [0.4, 0.4, 0.5]}])["children"]
+        self.assertEqual(frame["transform"]["scale"], [40, 30, 40])
+        self.assertEqual(frame["components"], [])
+        self.assertEqual(frame["children"][0]["transform"], {"rotation": [-35.264, 0, 45]})
+        self.assertEqual(frame["children"][0]["components"][0]["mesh"], "Box")
+
+    def test_nothing_stands_in_the_ground_of_a_level_the_pack_is_on_for(self):
+        cases = [("beside the ground", [[80, 110]], (1,), None),
+                 ("in the margin round it", [[87, 110]], (1,), "stands in the ground of level 1"),
+                 ("on it", [[100, 110]], (1,), "stands in the ground of level 1"),
+                 ("on a level the pack is off for", [[100, 110]], (2,), None)]
+        for name, at, levels, message in cases:
+            with self.subTest(name):
+                groups = [{"shape": "post", "at": at}]
+                if message is None:
+                    pack(groups, levels, self.AREA)
+                    continue
+                with self.assertRaises(packs.PackError) as caught:
+                    pack(groups, levels, self.AREA)
+                self.assertIn(f"groups[0]: a 'post' at [{at[0][0]}, 0, {at[0][1]}] {message}", str(caught.exception))
+
+    def test_a_floor_under_the_levels_grounds_is_not_in_them(self):
+        floor = {"floor": [{"at": [0, -0.1, 0], "size": [500, 0.1, 500], "color": "stone"}]}
+        pack([{"shape": "floor", "at": [[0, 0]]}], (1,), self.AREA, **floor)
+
+    def test_the_far_ground_frames_the_scenes_own_and_never_lies_under_it(self):
+        description = {"pack": 0, "levels": [1], "ground": {"color": [0.3, 0.4, 0.3], "top": -0.05},
+                       "shapes": {}, "groups": []}
+        slabs = packs.pack_template(description, "pack0.json", {})["children"]
+        self.assertEqual(len(slabs), 4)
+        for slab in slabs:
+            (x, y, z), (sx, sy, sz) = slab["transform"]["position"], slab["transform"]["scale"]
+            self.assertAlmostEqual(y + sy / 2, -0.05)
+            apart_in_x, apart_in_z = abs(x) - sx / 2 >= 40, abs(z) - sz / 2 >= 40
+            self.assertTrue(apart_in_x or apart_in_z, slab["name"])
+        self.assertAlmostEqual(sum(sx * sz for sx, _, sz in (s["transform"]["scale"] for s in slabs)), 600 ** 2 - 80 ** 2)
+        description["ground"]["top"] = 0
+        with self.assertRaises(packs.PackError) as caught:
+            packs.pack_template(description, "pack0.json", {})
+        self.assertIn("pack0.json ground: 'top' must be below 0", str(caught.exception))
+
+    def test_a_level_reaches_as_far_as_its_own_blocks(self):
+        area = packs.level_area({"origin": [0, 0, 0], "blocks": [{"at": [0, 3, 60], "size": [10, 6, 2]}]})
+        self.assertEqual(area, [-14, 14, -6, 63])
+
+    def test_bad_entries_are_named_with_their_place(self):
+        post = [{"size": [1, 1, 1], "color": "stone"}]
+        cases = [([{"shape": "tree", "at": [[0, 0]]}], {}, "groups[0]: no shape 'tree'"),
+                 ([{"shape": "post", "at": [[0, 0]], "row": {}}], {}, "groups[0]: a group is placed by one of"),
+                 ([{"shape": "post", "ring": {"centre": [0, 0], "radius": 5, "count": 0}}], {}, "'count' must be a whole"),
+                 ([{"shape": "post", "scatter": {"min": [0, 0], "count": 3}}], {}, "groups[0]: 'max' is missing"),
+                 ([{"shape": "post", "at": [[0, 0]], "scale": [2, 1]}], {}, "'scale' runs from its low end"),
+                 ([], {"post": [{"mesh": "Cone", "size": [1, 1, 1], "color": "stone"}]}, "shapes.post[0]: 'mesh' must be"),
+                 ([], {"post": [{"size": [1, 0, 1], "color": "stone"}]}, "'size' must be above 0"),
+                 ([], {"post": [{"size": [1, 1, 1], "color": "gold"}]}, "no colour 'gold'"),
+                 ([], {"post": []}, "shapes.post: a shape is a list of parts"),
+                 ([], {"post": ["stone"]}, "shapes.post[0]: a part is an object"),
+                 (["post"], {}, "groups[0]: a group is an object"),
+                 ([{"shape": "post", "at": [0, 0]}], {}, "groups[0]: 'at' must be 2 numbers"),
+                 ([{"shape": "post", "row": [0, 0]}], {}, "groups[0]: 'row' is an object")]
+        for groups, shapes, message in cases:
+            with self.subTest(message):
+                with self.assertRaises(packs.PackError) as caught:
+                    pack(groups, **(shapes or {"post": post}))
+                self.assertIn(message, str(caught.exception))
+
+    def test_pack_files_with_a_bad_number_or_none_are_refused_by_name(self):
+        cases = [({"pack0.json": '{"pack": 7}'}, "pack0.json: 'pack' must be a whole number from 0 to 6"),
+                 ({"pack1.json": '{"pack": 1}', "pack1b.json": '{"pack": 1}'}, "pack1b.json: pack 1 is described twice"),
+                 ({"pack2.json": '{"pack": 2,'}, "pack2.json: not JSON")]
+        for files, message in cases:
+            with self.subTest(message), tempfile.TemporaryDirectory() as folder:
+                for name, content in files.items():
+                    (Path(folder) / name).write_text(content)
+                with mock.patch.object(levelgen, "LEVELS", Path(folder)), mock.patch.object(levelgen, "REPO", Path(folder)):
+                    with self.assertRaises(levelgen.LevelError) as caught:
+                        levelgen.read_numbered("pack*.json", "pack", 0, 6)
+                self.assertIn(message, str(caught.exception))
+
+    def test_the_scene_holds_every_pack_switched_off(self):
+        scene = packs.scene_packs({0: None, 3: None})
+        self.assertEqual(len(scene), 7)
+        self.assertEqual(scene[3], {"prefab": "Pack3", "overrides": {"": {"active": False}}})
+        self.assertEqual(scene[1], {"name": "Pack1", "active": False})
 
 
 if __name__ == "__main__":

@@ -85,6 +85,14 @@ void Mesh::RecalculateNormals() {
 }
 
 std::optional<std::string> Mesh::Problem() const {
+    if (checkedVersion_ != version_) {
+        problem_ = FindProblem();
+        checkedVersion_ = version_;
+    }
+    return problem_;
+}
+
+std::optional<std::string> Mesh::FindProblem() const {
     if (triangles_.size() % 3 != 0) {
         return "triangle index count " + std::to_string(triangles_.size()) + " is not a multiple of 3";
     }

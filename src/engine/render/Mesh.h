@@ -43,12 +43,14 @@ public:
     void RecalculateNormals();
 
     // Why the mesh cannot be drawn as it stands (an index past the vertices, a per-vertex array of
-    // the wrong length), or nothing when it can. Optional arrays may be left empty.
+    // the wrong length), or nothing when it can. Optional arrays may be left empty. Checked once
+    // per version: the renderer asks every frame for every object that draws the mesh.
     std::optional<std::string> Problem() const;
     bool empty() const { return triangles_.empty(); }
 
 private:
     void Changed() { ++version_; }
+    std::optional<std::string> FindProblem() const;
 
     std::uint64_t id_;
     std::uint64_t version_ = 0;
@@ -60,6 +62,8 @@ private:
     bool closed_ = false;
     Vec3 extent_{0.0f};
     Vec3 center_{0.0f};
+    mutable std::optional<std::uint64_t> checkedVersion_;
+    mutable std::optional<std::string> problem_;
 };
 
 }  // namespace engine

@@ -57,6 +57,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenMesh,
 
 TEST(MeshTest, OptionalArraysMayStayEmpty) { EXPECT_FALSE(Triangle().Problem().has_value()); }
 
+// The answer is kept between changes; a change that breaks or mends the mesh is seen at once.
+TEST(MeshTest, EachChangeIsCheckedAfresh) {
+    Mesh mesh = Triangle();
+    ASSERT_FALSE(mesh.Problem().has_value());
+    mesh.SetTriangles({0, 1, 5});
+    EXPECT_TRUE(mesh.Problem().has_value());
+    mesh.SetTriangles({0, 1, 2});
+    EXPECT_FALSE(mesh.Problem().has_value());
+}
+
 struct ShapeCase {
     PrimitiveType type;
     Vec3 min, max;  // bounds
