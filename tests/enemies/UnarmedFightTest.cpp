@@ -2,6 +2,7 @@
 // kicks hurt a ninja in reach once per strike at any frame rate, his fists and feet hurt nobody
 // while he only walks or stands, and they alone can kill a ninja.
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ struct Strikes {
     const char* limb;          // the striking limb
     int hits;                  // strikes that land
 };
+
+void PrintTo(const Strikes& strikes, std::ostream* out) { *out << strikes.name; }
 
 const Strikes kStrikes[] = {
     // Jab, cross, jab: the second press chains, the third starts the jab again.
