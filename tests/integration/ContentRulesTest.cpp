@@ -44,6 +44,10 @@ TEST_F(ContentRules, ContentTheComponentsCannotWorkWithIsALoadError) {
         {R"("type": "HeroAnim", "rootBone": "Probe", "spine": "Probe", "spine2": "Probe", "head": "Probe",
             "Sword_Hand_temp": ["Probe", "Probe", null, "Probe"], "Sword_Holster_temp": ["Probe", "Probe", "Probe", "Probe"])",
          "component 'HeroAnim' field 'Sword_Hand_temp': element 2 is required, but null"},
+        // A sword's attack would leave a fist live through every slash.
+        {R"("type": "StrikingLimb", "attacks": ["Unarmed_L1", "Attack_L1"])",
+         "component 'StrikingLimb' field 'attacks': 'Attack_L1' is not an unarmed strike"},
+        {R"("type": "StrikingLimb", "attacks": ["Jab"])", "component 'StrikingLimb' field 'attacks': 'Jab' is not an unarmed strike"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.component);

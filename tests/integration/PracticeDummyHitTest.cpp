@@ -7,6 +7,7 @@
 #include "PracticeLevel.h"
 #include "engine/core/Log.h"
 #include "combat/PracticeDummy.h"
+#include "combat/SwordCollision.h"
 #include "engine/render/DynamicMesh.h"
 #include "hero/HeroAnim.h"
 #include "hero/TrailFX.h"
@@ -128,7 +129,14 @@ TEST_F(PracticeDummyHit, PunchesAndKicksDoNotCutWithTheSwordOnTheBack) {
     Run(5);
     Swing("Fire1");
     Swing("Fire2");
-    EXPECT_EQ(dummy->hits(), 0);
+    // The jab's fist and the kick's foot land; the sheathed blade never does.
+    const auto damageOf = [&](const char* limb) {
+        const engine::Transform* found = hero->transform().Find(limb);
+        return found ? found->gameObject().GetComponent<SwordCollision>()->damage : 0.0f;
+    };
+    EXPECT_EQ(dummy->hits(), 2);
+    EXPECT_FLOAT_EQ(dummy->damageTaken(), damageOf("root/spine/spine2/upperArm_L/lowerArm_L/hand_L/Fist_L") +
+                                              damageOf("root/upperLeg_R/lowerLeg_R/foot_R/Foot_R"));
 }
 
 }  // namespace

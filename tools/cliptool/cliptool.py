@@ -79,6 +79,7 @@ class Rig:
         self.offset = {b["name"]: b["offset"] for b in self.bones}
         self.palettes = data["palettes"]
         self.swords = data["swords"]
+        self.strikes = data["strikes"]
         parents = {b["name"]: b["parent"] for b in self.bones}
         for name, parent in parents.items():
             if parent is not None and parent not in parents:
@@ -495,6 +496,19 @@ def sword_effects(kind, model, path):
     return effects
 
 
+def striking_limbs(nodes, strikes):
+    """A hand or foot that strikes carries a trigger that hurts the enemy ninjas; it stays off
+    until one of its unarmed attacks plays."""
+    for limb in strikes["limbs"]:
+        if limb["bone"] not in nodes:
+            raise ContentError(f"{shown(RIG)}: strikes: no bone '{limb['bone']}' in the rig")
+        nodes[limb["bone"]]["children"].append({
+            "name": limb["name"], "transform": {"position": limb["center"]},
+            "components": [{"type": "BoxCollider", "enabled": False, "isTrigger": True, "size": limb["size"]},
+                           {"type": "SwordCollision", "damage": limb["damage"], "tag": strikes["tag"]},
+                           {"type": "StrikingLimb", "attacks": limb["attacks"]}]})
+
+
 def ragdoll_bones(nodes, parents, ragdoll):
     """Every ragdoll bone gets a body and a collider, kinematic triggers until a ragdoll starts,
     and a joint to the nearest bone above it that has a body."""
@@ -537,6 +551,10 @@ def body(rig, palette_name):
             ragdoll_bones(nodes, parents, read_json(RAGDOLL))
         except (KeyError, TypeError) as error:
             raise ContentError(f"{shown(RAGDOLL)}: {explain(error)}") from None
+        try:
+            striking_limbs(nodes, rig.strikes)
+        except (KeyError, TypeError) as error:
+            raise ContentError(f"{shown(RIG)}: strikes: {explain(error)}") from None
         # Hidden until the hero's animation shows the hand and holster models of his sword.
         for kind in ("hand", "holster"):
             mount = rig.swords[kind]

@@ -123,5 +123,25 @@ class ReachingArmsTest(unittest.TestCase):
                 self.assertIn("gaits.json: clip 'grab': hand_R", str(raised.exception))
                 self.assertIn(message, str(raised.exception))
 
+
+class BadStrikesTest(unittest.TestCase):
+    LIMB = {"bone": "hand_L", "name": "Fist_L", "center": [0, 0, 0], "size": [0.1, 0.1, 0.1], "damage": 5,
+            "attacks": ["Unarmed_L1"]}
+    CASES = [
+        ({"bone": "paw_L"}, "strikes: no bone 'paw_L' in the rig"),
+        ({"size": None}, "strikes: missing field 'size'"),
+    ]
+
+    def test_each_is_one_error_naming_the_rig(self):
+        for change, message in self.CASES:
+            with self.subTest(change=change):
+                limb = {key: value for key, value in {**self.LIMB, **change}.items() if value is not None}
+                rig = cliptool.Rig(cliptool.read_json(cliptool.RIG))
+                rig.strikes = {"tag": "NinjaAI", "limbs": [limb]}
+                with self.assertRaises(cliptool.ContentError) as raised:
+                    cliptool.body(rig, "hero")
+                self.assertIn("ninja.json: " + message, str(raised.exception))
+
+
 if __name__ == "__main__":
     unittest.main()
