@@ -68,7 +68,7 @@ TEST_P(BuiltLevelTest, ItsReplayWinsItWithEveryTargetGone) {
     EXPECT_EQ(persistence::Preferences::Instance().LevelUnlock(), std::min(GetParam() + 1, GameManager::kLastLevel));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, BuiltLevelTest, ::testing::Values(1, 2, 3, 4, 5, 6, 7),
+INSTANTIATE_TEST_SUITE_P(Levels, BuiltLevelTest, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 TEST_F(GamePlayLevel, LevelTwoIsAFoggyNightAndLevelOneIsNot) {
