@@ -93,11 +93,14 @@ TEST_P(FloodedShrineDropTest, LandsOnHisFeetOnlyOnTheWayDown) {
 
 constexpr const char* kHoldRight = R"({"steps": [{"frame": 1, "keys": {"D": "down"}, "axes": {"Horizontal": 1}}]})";
 constexpr const char* kHoldBack = R"({"steps": [{"frame": 1, "keys": {"S": "down"}, "axes": {"Vertical": -1}}]})";
+// He starts facing north; a half turn and he runs south.
+constexpr const char* kTurnAndRunSouth = R"({"steps": [{"frame": 1, "axes": {"Mouse X": 10}}, {"frame": 19, "axes": {"Mouse X": 0}},
+                                                  {"frame": 20, "keys": {"W": "down"}, "axes": {"Vertical": 1}}]})";
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, FloodedShrineDropTest,
     ::testing::Values(DropCase{"OffTheRampartOntoTheGatehouse", {0.5f, 13.85f, 30.3f}, kHoldRight, 100, false, 10.4f},
-                      DropCase{"DownTheRoofsIntoTheCourtyard", {10.25f, 10.45f, 30.3f}, kHoldBack, 400, false, 0.0f},
+                      DropCase{"DownTheRoofsIntoTheCourtyard", {10.25f, 10.45f, 30.3f}, kTurnAndRunSouth, 250, false, 0.0f},
                       DropCase{"OffTheRampartIntoTheCourtyard", {0.5f, 13.85f, 30.3f}, kHoldBack, 200, true, 0.0f},
                       DropCase{"OffTheTower", {-6.0f, 13.85f, 30.3f}, kHoldBack, 200, true, 0.0f}),
     [](const auto& info) { return std::string(info.param.name); });
