@@ -1,5 +1,7 @@
 // Level 5's lintel reaches down into the flood: a hero who swims on at the surface is held back,
-// one who looks down dives under it into the shrine.
+// one who looks down dives under it into the shrine. From the rampart the way down to the guards
+// is the gatehouse roof and the roofs below it, every drop short enough to land on his feet; a
+// fall off the rampart's courtyard side or the tower is a ragdoll, and ends the game.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -9,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "hero/HeroPhysic.h"
 #include "hero/HeroSwim.h"
 
 namespace kurokumo::test {
@@ -51,6 +54,55 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"steps": [{"frame": 1, "keys": {"W": "down"}, "axes": {"Vertical": 1}},
                                {"frame": 218, "axes": {"Mouse Y": -1}}, {"frame": 243, "axes": {"Mouse Y": 0}}]})",
                  true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct DropCase {
+    const char* name;
+    engine::Vec3 from;  // m from the level's origin
+    const char* input;
+    int frames;
+    bool ragdoll;
+    float endsAt;  // m above the origin where he stands at the end, when on his feet
+};
+
+void PrintTo(const DropCase& drop, std::ostream* out) { *out << drop.name; }
+
+class FloodedShrineDropTest : public GamePlayLevel, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(FloodedShrineDropTest, LandsOnHisFeetOnlyOnTheWayDown) {
+    const DropCase& drop = GetParam();
+    Start(5, 5);
+    const engine::GameObject* level = engine.scene().Find("Level5");
+    ASSERT_NE(level, nullptr);
+    hero->transform().SetPosition(level->transform().position() + drop.from);
+    Play(drop.input);
+    const HeroPhysic* physic = hero->GetComponent<HeroPhysic>();
+    bool fell = false;
+    for (int frame = 0; frame < drop.frames; ++frame) {
+        Run(1);
+        fell = fell || physic->isRagdoll;
+    }
+    EXPECT_EQ(fell, drop.ragdoll);
+    if (drop.ragdoll) {
+        EXPECT_EQ(manager->state(), GameFlow::GameOver);
+    } else {
+        EXPECT_EQ(manager->state(), GameFlow::Playing);
+        EXPECT_NEAR(hero->transform().position().y - level->transform().position().y, drop.endsAt, 0.1f);
+    }
+}
+
+constexpr const char* kHoldRight = R"({"steps": [{"frame": 1, "keys": {"D": "down"}, "axes": {"Horizontal": 1}}]})";
+constexpr const char* kHoldBack = R"({"steps": [{"frame": 1, "keys": {"S": "down"}, "axes": {"Vertical": -1}}]})";
+// He starts facing north; a half turn and he runs south.
+constexpr const char* kTurnAndRunSouth = R"({"steps": [{"frame": 1, "axes": {"Mouse X": 10}}, {"frame": 19, "axes": {"Mouse X": 0}},
+                                                  {"frame": 20, "keys": {"W": "down"}, "axes": {"Vertical": 1}}]})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, FloodedShrineDropTest,
+    ::testing::Values(DropCase{"OffTheRampartOntoTheGatehouse", {0.5f, 13.85f, 30.3f}, kHoldRight, 100, false, 10.4f},
+                      DropCase{"DownTheRoofsIntoTheCourtyard", {10.25f, 10.45f, 30.3f}, kTurnAndRunSouth, 250, false, 0.0f},
+                      DropCase{"OffTheRampartIntoTheCourtyard", {0.5f, 13.85f, 30.3f}, kHoldBack, 200, true, 0.0f},
+                      DropCase{"OffTheTower", {-6.0f, 13.85f, 30.3f}, kHoldBack, 200, true, 0.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
