@@ -76,8 +76,21 @@ void HeroPhysic::Update() {
     }
 }
 
+namespace {
+// How hard a contact hits: the closing speed along its normal, so running from one floor onto the
+// next is no impact; without contact points, the whole relative speed.
+float ImpactSpeed(const engine::Collision& collision) {
+    if (collision.contacts.empty()) return glm::length(collision.relativeVelocity);
+    float hardest = 0.0f;
+    for (const engine::ContactPoint& contact : collision.contacts) {
+        hardest = std::max(hardest, std::abs(glm::dot(collision.relativeVelocity, contact.normal)));
+    }
+    return hardest;
+}
+}  // namespace
+
 void HeroPhysic::OnCollisionEnter(const engine::Collision& collision) {
-    const float v = glm::length(collision.relativeVelocity);
+    const float v = ImpactSpeed(collision);
     if (isRagdoll) return;
     Raise(v > startRagdollForce - hardSoftLandFactor ? "Roll_Impact" : "Land");
     if (v >= startRagdollForce && useRagdoll) {

@@ -1,9 +1,11 @@
 // How hard the hero meets the floor decides what happens: a landing, a hard landing, or a ragdoll
-// with dust where he hit and again at his body 1.3 s later.
+// with dust where he hit and again at his body 1.3 s later. Only the speed into the floor counts:
+// a sprint from one floor onto the next is no impact.
 #include <algorithm>
 #include <ostream>
 
 #include "RagdollWorld.h"
+#include "engine/physics/BoxCollider.h"
 
 namespace kurokumo::test {
 namespace {
@@ -65,6 +67,26 @@ INSTANTIATE_TEST_SUITE_P(Speeds, RagdollImpactTest,
                          ::testing::Values(ImpactCase{3.0f, kLand, false}, ImpactCase{8.0f, kLand, false},
                                            ImpactCase{8.05f, kHard, false}, ImpactCase{9.95f, kHard, false},
                                            ImpactCase{10.0f, kRagdoll, true}, ImpactCase{14.0f, kRagdoll, true}));
+
+TEST_F(RagdollWorld, SprintingFromOneFloorOntoTheNextIsNoImpact) {
+    ASSERT_TRUE(RunUntil([&] { return anim->mainState == MainState::Normal; }, 200));
+    // A second floor flush with the first, 6 m ahead: a new collider met at a sprint.
+    engine::GameObject& next = engine.scene().CreateObject("NextFloor");
+    next.transform().SetPosition({0, -0.5f, 16});
+    next.AddComponent<engine::BoxCollider>().size = {20, 1, 20};
+    events.clear();
+    PlayTimeline(engine, Timeline(R"({ "frame": 1, "keys": { "LeftShift": "down", "W": "down" },
+                                       "axes": { "Vertical": 1 } })"));
+    float fastest = 0.0f;
+    for (int frame = 0; frame < 150 && hero->transform().position().z < 12.0f; ++frame) {
+        Run(1);
+        fastest = std::max(fastest, glm::length(body->velocity()));
+    }
+    EXPECT_GT(hero->transform().position().z, 12.0f) << "he never reached the next floor";
+    EXPECT_GT(fastest, 8.0f) << "he never sprinted";
+    EXPECT_FALSE(Saw("Start"));
+    EXPECT_FALSE(physic->isRagdoll);
+}
 
 TEST_F(RagdollWorld, BonesTakeTheHerosVelocityAndADownwardPushAtTheStart) {
     ASSERT_TRUE(RunUntil([&] { return anim->mainState == MainState::Normal; }, 200));

@@ -1,7 +1,8 @@
 // Level 5's lintel reaches down into the flood: a hero who swims on at the surface is held back,
 // one who looks down dives under it into the shrine. From the rampart the way down to the guards
 // is the gatehouse roof and the roofs below it, every drop short enough to land on his feet; a
-// fall off the rampart's courtyard side or the tower is a ragdoll, and ends the game.
+// fall off the rampart's courtyard side is a ragdoll, and ends the game, while the flood breaks a
+// fall off the tower onto the bank below it.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DropCase{"OffTheRampartOntoTheGatehouse", {0.5f, 13.85f, 30.3f}, kHoldRight, 100, false, 10.4f},
                       DropCase{"DownTheRoofsIntoTheCourtyard", {10.25f, 10.45f, 30.3f}, kTurnAndRunSouth, 250, false, 0.0f},
                       DropCase{"OffTheRampartIntoTheCourtyard", {0.5f, 13.85f, 30.3f}, kHoldBack, 200, true, 0.0f},
-                      DropCase{"OffTheTower", {-6.0f, 13.85f, 30.3f}, kHoldBack, 200, true, 0.0f}),
+                      DropCase{"OffTheTowerIntoThePool", {-6.0f, 13.85f, 30.3f}, kHoldBack, 200, false, 2.2f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
