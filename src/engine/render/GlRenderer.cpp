@@ -24,10 +24,11 @@ namespace {
 constexpr long kKeepUnusedFrames = 120;  // GPU copies outlive their last use by this many frames
 constexpr int kRequiredGlVersion = 33;
 constexpr int kShadowMapUnit = 1;
-// Depth bias for open surfaces in the shadow map (closed meshes draw only their backs there),
-// growing with the surface's slope to the sun.
+// Depth bias for open surfaces in the shadow map, growing with the surface's slope to the sun.
 constexpr float kShadowSlopeBias = 2.0f;     // × the depth slope of the triangle
 constexpr float kShadowConstantBias = 4.0f;  // × the smallest depth step
+// The least spread of depths a shadow's edge is judged by, for the map's rounding.
+constexpr float kShadowMinDeviation = 0.01f;  // m
 constexpr std::uint32_t kIdentityInstance = 0;  // white, unmoved: particles and the overlay
 
 int ShadingCode(Shading shading) { return static_cast<int>(shading); }
@@ -47,30 +48,31 @@ void ApplyCulling(FaceCulling culling) {
         return;
     }
     glEnable(GL_CULL_FACE);
-    glCullFace(culling == FaceCulling::Front ? GL_FRONT : GL_BACK);
+    glCullFace(GL_BACK);
 }
 }  // namespace
 
 struct GlRenderer::State {
     State(std::vector<GlProgram> surfaces, GlProgram particles, GlProgram sky, GlProgram depthOnly,
-          std::unique_ptr<GlPostEffects> post)
+          std::unique_ptr<GlPostEffects> post, std::unique_ptr<GlShadowMap> shadowMap)
         : surfaces(std::move(surfaces)),
           particles(std::move(particles)),
           sky(std::move(sky)),
           depthOnly(std::move(depthOnly)),
-          post(std::move(post)) {}
+          post(std::move(post)),
+          shadowMap(std::move(shadowMap)) {}
 
     std::vector<GlProgram> surfaces;  // by SurfaceIndex
     GlProgram particles;
     GlProgram sky;
     GlProgram depthOnly;
     std::unique_ptr<GlPostEffects> post;
+    std::unique_ptr<GlShadowMap> shadowMap;
     GlResourceCache<GlMesh> meshes;
     GlResourceCache<GlTexture> textures;
     GlTarget sceneTarget;
-    GlShadowMap shadowMap;
     ShadowCasters casters;
-    TexelRect shadowPatch;  // of the map, to draw again this frame
+    std::vector<TexelRect> shadowPatches;  // of the map, to draw again this frame
     GLuint emptyVertexArray = 0;
     GlInstances instances;
     GlQuadBatch quads;
@@ -128,8 +130,10 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
     if (!depthOnly) return nullptr;
     auto post = GlPostEffects::Create(error);
     if (!post) return nullptr;
+    auto shadowMap = GlShadowMap::Create(error);
+    if (!shadowMap) return nullptr;
     auto state = std::make_unique<State>(std::move(surfaces), std::move(*particles), std::move(*sky),
-                                         std::move(*depthOnly), std::move(post));
+                                         std::move(*depthOnly), std::move(post), std::move(shadowMap));
     glGenVertexArrays(1, &state->emptyVertexArray);
     state->particles.Use();
     state->particles.Set("surfaceTexture", 0);
@@ -181,14 +185,16 @@ void GlRenderer::State::DrawSky(const RenderFrame& frame) {
 
 void GlRenderer::State::BuildBatches(const RenderFrame& frame, bool withShadows) {
     instanceData.clear();
-    instanceData.push_back({Mat4(1.0f), glm::mat3(1.0f), kWhite, 0.0f});
+    instanceData.push_back({Mat4(1.0f), glm::mat3(1.0f), kWhite});
     stillCasterBatches.clear();
     movingCasterBatches.clear();
     opaqueBatches.clear();
     blendedBatches.clear();
     if (withShadows) {
-        shadowPatch = casters.Update(frame.opaque, *frame.sun->shadowViewProjection, frame.settings.shadowMapSize);
-        if (!shadowPatch.empty()) {
+        shadowPatches.clear();
+        const TexelRect patch = casters.Update(frame.opaque, *frame.sun->shadowViewProjection, frame.settings.shadowMapSize);
+        if (!patch.empty()) shadowPatches.push_back(patch);
+        if (!patch.empty()) {
             batcher.Build(casters.still(), BatchGrouping::Depth, stillCasterBatches, instanceData);
             batcher.Build(casters.moving(), BatchGrouping::Depth, movingCasterBatches, instanceData);
         }
@@ -211,8 +217,16 @@ void GlRenderer::State::SetSceneUniforms(GlProgram& program, const RenderFrame& 
     if (shadows) {
         program.Set("shadowViewProjection", *frame.sun->shadowViewProjection);
         program.Set("shadowTexelSize", frame.sun->shadowTexelSize);
-        program.Set("shadowDistance", frame.settings.shadowDistance);
-        shadowMap.BindDepth(kShadowMapUnit);
+        // From nothing at 90 % of the shadow distance to all at it, by the square of the distance.
+        const float farthest = frame.settings.shadowDistance * frame.settings.shadowDistance;
+        program.Set("shadowFade", Vec2(1.0f / (0.19f * farthest), -0.81f / 0.19f));
+        // The box's depth, from its orthographic projection, in the map's 0..1.
+        const float depthRange = 2.0f / std::abs((*frame.sun->shadowViewProjection)[2][2]);
+        program.Set("shadowMinVariance", glm::pow(kShadowMinDeviation / depthRange, 2.0f));
+        program.Set("shadowNormalMatrix", glm::transpose(glm::inverse(glm::mat3(*frame.sun->shadowViewProjection))));
+        const float texel = 1.0f / static_cast<float>(frame.settings.shadowMapSize);
+        program.Set("shadowFilterVariance", GlShaders::kShadowFilterVariance * texel * texel);
+        shadowMap->BindFiltered(kShadowMapUnit);
     }
     program.Set("fogDensity", frame.settings.fog ? frame.settings.fogDensity : 0.0f);
     program.Set("fogColor", Vec3(frame.settings.fogColor));
@@ -231,8 +245,9 @@ void GlRenderer::State::DrawCasters(const std::vector<DrawBatch>& batches) {
 }
 
 void GlRenderer::State::DrawShadowMap(const RenderFrame& frame) {
-    if (shadowPatch.empty()) return;  // the map kept from earlier frames still holds
-    shadowMap.BeginDrawing(frame.settings.shadowMapSize, shadowPatch);
+    if (shadowPatches.empty()) return;  // the map kept from earlier frames still holds
+    shadowMap->BeginDrawing(frame.settings.shadowMapSize);
+    shadowMap->BeginPatch(shadowPatches.front());
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
@@ -242,7 +257,7 @@ void GlRenderer::State::DrawShadowMap(const RenderFrame& frame) {
     DrawCasters(stillCasterBatches);
     DrawCasters(movingCasterBatches);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    shadowMap.EndDrawing();
+    shadowMap->EndDrawing(shadowPatches);
 }
 
 void GlRenderer::State::UseMaterial(GlProgram& program, const Material& material) {

@@ -13,7 +13,6 @@ layout(location = 3) in vec2 uv;
 layout(location = 4) in mat4 instanceModel;
 layout(location = 8) in mat3 instanceNormal;
 layout(location = 11) in vec4 instanceColor;
-layout(location = 12) in float instanceThickness;  // m; 0: no back behind the surface
 uniform mat4 viewProjection;
 out vec3 worldPosition;
 out vec3 worldNormal;
@@ -23,9 +22,15 @@ out vec2 texCoord;
 uniform vec3 sunDirection;
 uniform mat4 shadowViewProjection;
 uniform float shadowTexelSize;  // one texel in world units
+uniform mat3 shadowNormalMatrix;  // world normals to the map's, whose depth runs as its x and y
+uniform float shadowFilterVariance;  // of the map's filter, in its 0..1 across, squared
 out vec3 shadowCoord;           // where the point is looked up in the shadow map, 0..1
-// Texels from the looked-up point that the filter reads (its four nearest, see the fragment shader).
-const float kFilterReach = 1.0;
+// The variance the map's filter finds in the surface's own depth, sloping across it.
+out float shadowOwnVariance;
+// The steepest slope of depth across the map that is told apart, beyond a grazing sun's.
+const float kSteepest = 1.0e3;
+// Texels along the normal that a surface is looked up off itself.
+const float kLift = 1.0;
 #endif
 void main() {
     vec4 world = instanceModel * vec4(position, 1.0);
@@ -35,17 +40,16 @@ void main() {
     texCoord = uv;
     gl_Position = viewProjection * world;
 #if SUN_SHADOWS
-    // Off the surface, on its sunny side, far enough that the filter, reading texels up to its
-    // reach away, never meets the surface's own depth where it rises towards the sun: by that
-    // rise, less half of what stands behind the surface (the shadow map holds the backs of closed
-    // meshes), and never less than half a texel. So nothing shadows itself at any sun angle, and
-    // thick things keep the short shadows of what stands low on them.
+    // Off the surface, on its sunny side: the map's mean depth there lies behind the point by the
+    // lift over the cosine of the sun's angle, clear of its rounding at every sun angle, while
+    // what stands on the surface still shadows it from its foot.
     vec3 n = normalize(worldNormal);
     float facing = dot(n, -sunDirection);
-    float rise = kFilterReach * shadowTexelSize * sqrt(max(1.0 - facing * facing, 0.0));
-    float lift = max(rise - 0.5 * instanceThickness, 0.0) + 0.5 * shadowTexelSize;
-    vec3 lifted = world.xyz + n * sign(facing) * lift;
+    vec3 lifted = world.xyz + n * sign(facing) * kLift * shadowTexelSize;
     shadowCoord = (shadowViewProjection * vec4(lifted, 1.0)).xyz * 0.5 + 0.5;
+    vec3 mapNormal = shadowNormalMatrix * n;
+    vec2 slope = min(abs(mapNormal.xy) / max(abs(mapNormal.z), 1.0e-6), vec2(kSteepest));
+    shadowOwnVariance = dot(slope, slope) * shadowFilterVariance;
 #endif
 }
 )";
@@ -92,18 +96,27 @@ uniform vec3 cameraPosition;
 out vec4 fragColor;
 #if SUN_SHADOWS
 in vec3 shadowCoord;
-uniform sampler2DShadow shadowMap;
-uniform float shadowDistance;  // world units; shadows fade out just before it
-// One filtered lookup: the sampler compares the four nearest texels and blends the results, an
-// edge a texel wide. Each further lookup for a softer edge would cost as much again, and the
-// lookups are most of what shadows cost on a software renderer.
+in float shadowOwnVariance;
+uniform sampler2D shadowMap;      // mean depth and its variance around each texel, filtered
+uniform float shadowMinVariance;  // of depth, for its rounding
+uniform vec2 shadowFade;  // shadows fade out by the squared distance × x + y, up to the shadow distance
+// One lookup: at most this share of the light passes the depths before the point, given their
+// mean and variance (one-sided Chebyshev). Where the shade of two casters overlaps, that bound
+// lets some light through; the cut takes it back, sharpening the edge a little.
+const float kBleedCut = 0.25;
 // 1 in full sun, 0 in shadow.
 float SunVisibility() {
     vec3 toCamera = worldPosition - cameraPosition;
-    float fade = smoothstep(0.81, 1.0, dot(toCamera, toCamera) / (shadowDistance * shadowDistance));
+    float fade = clamp(dot(toCamera, toCamera) * shadowFade.x + shadowFade.y, 0.0, 1.0);
+    // Nearer than the shadow distance, a point the camera sees lies inside the map's box.
+    if (fade >= 1.0) return 1.0;
     vec3 s = shadowCoord;
-    if (fade >= 1.0 || any(lessThan(s, vec3(0.0))) || any(greaterThan(s, vec3(1.0)))) return 1.0;
-    float lit = texture(shadowMap, s);
+    vec2 moments = textureLod(shadowMap, s.xy, 0.0).rg;
+    float ahead = max(s.z - moments.x, 0.0);
+    // A surface's own slope across the filter is no sign of anything before it.
+    float variance = max(moments.y - shadowOwnVariance, shadowMinVariance);
+    float passes = variance / (variance + ahead * ahead);
+    float lit = clamp((passes - kBleedCut) / (1.0 - kBleedCut), 0.0, 1.0);
     return mix(lit, 1.0, fade);
 }
 #else
@@ -142,6 +155,32 @@ std::string SurfaceFragment(const SurfaceVariant& variant) { return WithVariant(
 
 const char* const kDepthOnlyFragment = R"(#version 330 core
 void main() {}
+)";
+
+const char* const kShadowFilterFragment = R"(#version 330 core
+uniform sampler2D depths;
+out vec2 moments;
+// A binomial over kShadowFilterReach texels either side, along each side.
+const float kWeights[3] = float[](0.25, 0.5, 0.25);
+void main() {
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(depths, 0) - 1;
+    float taps[9];
+    float mean = 0.0;
+    for (int i = 0; i < 9; ++i) {
+        ivec2 offset = ivec2(i % 3, i / 3) - 1;
+        taps[i] = texelFetch(depths, clamp(at + offset, ivec2(0), last), 0).r;
+        mean += kWeights[i % 3] * kWeights[i / 3] * taps[i];
+    }
+    // About the mean, so nothing large is taken from nothing large and a variance of millimetres
+    // survives float rounding.
+    float variance = 0.0;
+    for (int i = 0; i < 9; ++i) {
+        float apart = taps[i] - mean;
+        variance += kWeights[i % 3] * kWeights[i / 3] * apart * apart;
+    }
+    moments = vec2(mean, variance);
+}
 )";
 
 const char* const kFullScreenVertex = R"(#version 330 core

@@ -18,6 +18,12 @@ std::string SurfaceFragment(const SurfaceVariant& variant);
 // Depth only, for the shadow map.
 extern const char* const kDepthVertex;
 extern const char* const kDepthOnlyFragment;
+// The shadow map's filter: the weighted mean of the depths around a texel and their variance,
+// drawn over the full-screen triangle where the scissor lets it.
+extern const char* const kShadowFilterFragment;
+// Its weights' variance along one side, in texels squared.
+constexpr float kShadowFilterVariance = 0.5f;
+constexpr int kShadowFilterReach = 1;  // texels either side that one pass reads
 // A triangle covering the screen; uv 0..1.
 extern const char* const kFullScreenVertex;
 // The sky gradient behind everything, over the whole screen.
