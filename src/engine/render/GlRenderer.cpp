@@ -72,15 +72,20 @@ struct GlRenderer::State {
     GlResourceCache<GlTexture> textures;
     GlTarget sceneTarget;
     ShadowCasters casters;
-    std::vector<TexelRect> shadowPatches;  // of the map, to draw again this frame
+    // The parts of the map to draw again this frame, and the batches of each.
+    struct PatchBatches {
+        std::size_t first;
+        std::size_t count;
+    };
+    std::vector<TexelRect> shadowPatches;
+    std::vector<PatchBatches> shadowPatchBatches;
     GLuint emptyVertexArray = 0;
     GlInstances instances;
     GlQuadBatch quads;
     DrawBatcher batcher;
     // Rebuilt every frame in place.
     std::vector<InstanceData> instanceData;
-    std::vector<DrawBatch> stillCasterBatches;
-    std::vector<DrawBatch> movingCasterBatches;
+    std::vector<DrawBatch> casterBatches;
     std::vector<DrawBatch> opaqueBatches;
     std::vector<DrawBatch> blendedBatches;
     long frameNumber = 0;
@@ -99,7 +104,7 @@ struct GlRenderer::State {
     void DrawSky(const RenderFrame& frame);
     void Clear(const RenderFrame& frame);
     void SetSceneUniforms(GlProgram& program, const RenderFrame& frame, bool shadows);
-    void DrawCasters(const std::vector<DrawBatch>& batches);
+    void DrawCasters(const PatchBatches& patch);
     void DrawShadowMap(const RenderFrame& frame);
 };
 
@@ -186,17 +191,19 @@ void GlRenderer::State::DrawSky(const RenderFrame& frame) {
 void GlRenderer::State::BuildBatches(const RenderFrame& frame, bool withShadows) {
     instanceData.clear();
     instanceData.push_back({Mat4(1.0f), glm::mat3(1.0f), kWhite});
-    stillCasterBatches.clear();
-    movingCasterBatches.clear();
+    casterBatches.clear();
+    shadowPatches.clear();
+    shadowPatchBatches.clear();
     opaqueBatches.clear();
     blendedBatches.clear();
     if (withShadows) {
-        shadowPatches.clear();
-        const TexelRect patch = casters.Update(frame.opaque, *frame.sun->shadowViewProjection, frame.settings.shadowMapSize);
-        if (!patch.empty()) shadowPatches.push_back(patch);
-        if (!patch.empty()) {
-            batcher.Build(casters.still(), BatchGrouping::Depth, stillCasterBatches, instanceData);
-            batcher.Build(casters.moving(), BatchGrouping::Depth, movingCasterBatches, instanceData);
+        for (const ShadowPatch& patch :
+             casters.Update(frame.opaque, *frame.sun->shadowViewProjection, frame.settings.shadowMapSize)) {
+            const std::size_t first = casterBatches.size();
+            batcher.Build(patch.still, BatchGrouping::Depth, casterBatches, instanceData);
+            batcher.Build(patch.moving, BatchGrouping::Depth, casterBatches, instanceData);
+            shadowPatches.push_back(patch.area);
+            shadowPatchBatches.push_back({first, casterBatches.size() - first});
         }
     }
     batcher.Build(frame.opaque, BatchGrouping::Surfaces, opaqueBatches, instanceData);
@@ -232,8 +239,9 @@ void GlRenderer::State::SetSceneUniforms(GlProgram& program, const RenderFrame& 
     program.Set("fogColor", Vec3(frame.settings.fogColor));
 }
 
-void GlRenderer::State::DrawCasters(const std::vector<DrawBatch>& batches) {
-    for (const DrawBatch& batch : batches) {
+void GlRenderer::State::DrawCasters(const PatchBatches& patch) {
+    for (std::size_t i = patch.first; i < patch.first + patch.count; ++i) {
+        const DrawBatch& batch = casterBatches[i];
         ApplyCulling(batch.culling);
         if (batch.culling == FaceCulling::None) {
             glEnable(GL_POLYGON_OFFSET_FILL);
@@ -247,15 +255,16 @@ void GlRenderer::State::DrawCasters(const std::vector<DrawBatch>& batches) {
 void GlRenderer::State::DrawShadowMap(const RenderFrame& frame) {
     if (shadowPatches.empty()) return;  // the map kept from earlier frames still holds
     shadowMap->BeginDrawing(frame.settings.shadowMapSize);
-    shadowMap->BeginPatch(shadowPatches.front());
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     glPolygonOffset(kShadowSlopeBias, kShadowConstantBias);
     depthOnly.Use();
     depthOnly.Set("viewProjection", *frame.sun->shadowViewProjection);
-    DrawCasters(stillCasterBatches);
-    DrawCasters(movingCasterBatches);
+    for (std::size_t i = 0; i < shadowPatches.size(); ++i) {
+        shadowMap->BeginPatch(shadowPatches[i]);
+        DrawCasters(shadowPatchBatches[i]);
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
     shadowMap->EndDrawing(shadowPatches);
 }
