@@ -97,13 +97,14 @@ out vec4 fragColor;
 #if SUN_SHADOWS
 in vec3 shadowCoord;
 in float shadowOwnVariance;
-uniform sampler2D shadowMap;      // mean depth and its variance around each texel, filtered
+uniform sampler2D shadowMap;      // mean depth and mean square around each texel, filtered
+uniform float shadowDepthCentre;  // which they are kept from
 uniform float shadowMinVariance;  // of depth, for its rounding
 uniform vec2 shadowFade;  // shadows fade out by the squared distance × x + y, up to the shadow distance
 // One lookup: at most this share of the light passes the depths before the point, given their
 // mean and variance (one-sided Chebyshev). Where the shade of two casters overlaps, that bound
 // lets some light through; the cut takes it back, sharpening the edge a little.
-const float kBleedCut = 0.25;
+const float kBleedCut = 0.2;
 // 1 in full sun, 0 in shadow.
 float SunVisibility() {
     vec3 toCamera = worldPosition - cameraPosition;
@@ -111,10 +112,11 @@ float SunVisibility() {
     // Nearer than the shadow distance, a point the camera sees lies inside the map's box.
     if (fade >= 1.0) return 1.0;
     vec3 s = shadowCoord;
+    // Moments, unlike a variance, blend true between texels.
     vec2 moments = textureLod(shadowMap, s.xy, 0.0).rg;
-    float ahead = max(s.z - moments.x, 0.0);
+    float ahead = max(s.z - shadowDepthCentre - moments.x, 0.0);
     // A surface's own slope across the filter is no sign of anything before it.
-    float variance = max(moments.y - shadowOwnVariance, shadowMinVariance);
+    float variance = max(moments.y - moments.x * moments.x - shadowOwnVariance, shadowMinVariance);
     float passes = variance / (variance + ahead * ahead);
     float lit = clamp((passes - kBleedCut) / (1.0 - kBleedCut), 0.0, 1.0);
     return mix(lit, 1.0, fade);
@@ -159,7 +161,8 @@ void main() {}
 
 const char* const kShadowFilterFragment = R"(#version 330 core
 uniform sampler2D depths;
-out vec2 moments;
+uniform float depthCentre;  // depths are kept from here, where they are finest in floats
+out vec2 moments;           // mean depth and mean square, from the centre
 // A binomial over kShadowFilterReach texels either side, along each side.
 const float kWeights[3] = float[](0.25, 0.5, 0.25);
 void main() {
@@ -169,17 +172,12 @@ void main() {
     float mean = 0.0;
     for (int i = 0; i < 9; ++i) {
         ivec2 offset = ivec2(i % 3, i / 3) - 1;
-        taps[i] = texelFetch(depths, clamp(at + offset, ivec2(0), last), 0).r;
+        taps[i] = texelFetch(depths, clamp(at + offset, ivec2(0), last), 0).r - depthCentre;
         mean += kWeights[i % 3] * kWeights[i / 3] * taps[i];
     }
-    // About the mean, so nothing large is taken from nothing large and a variance of millimetres
-    // survives float rounding.
-    float variance = 0.0;
-    for (int i = 0; i < 9; ++i) {
-        float apart = taps[i] - mean;
-        variance += kWeights[i % 3] * kWeights[i / 3] * apart * apart;
-    }
-    moments = vec2(mean, variance);
+    float square = 0.0;
+    for (int i = 0; i < 9; ++i) square += kWeights[i % 3] * kWeights[i / 3] * taps[i] * taps[i];
+    moments = vec2(mean, square);
 }
 )";
 

@@ -23,6 +23,9 @@ extern const char* const kDepthOnlyFragment;
 extern const char* const kShadowFilterFragment;
 // Its weights' variance along one side, in texels squared.
 constexpr float kShadowFilterVariance = 0.5f;
+// The depth the filtered moments are taken from: near the view's own part of the sun's box,
+// which its far end holds, so that their squares keep their variance through float rounding.
+constexpr float kShadowDepthCentre = 0.75f;
 constexpr int kShadowFilterReach = 1;  // texels either side that one pass reads
 // A triangle covering the screen; uv 0..1.
 extern const char* const kFullScreenVertex;

@@ -32,6 +32,7 @@ GlShadowMap::GlShadowMap(GlProgram filter) : filter_(std::move(filter)) {
     glGenVertexArrays(1, &emptyVertexArray_);
     filter_.Use();
     filter_.Set("depths", kSourceUnit);
+    filter_.Set("depthCentre", GlShaders::kShadowDepthCentre);
 }
 
 GlShadowMap::~GlShadowMap() {
@@ -56,8 +57,8 @@ void GlShadowMap::Allocate(int size) {
             glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, layer->texture, 0);
             glDrawBuffer(GL_NONE);
         } else {
-            // Mean depth and variance; the mean to millimetres over a box of a couple of hundred
-            // metres needs more than half floats hold.
+            // Mean depth and mean square; millimetres over a box of a couple of hundred metres
+            // need more than half floats hold.
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RG32F, size, size, 0, GL_RG, GL_FLOAT, nullptr);
             SetSampling(GL_LINEAR);
             glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer->texture, 0);
