@@ -10,13 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
-#include "engine/platform/GameLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/ShadowFrustum.h"
+#include "ShadowScene.h"
 
 namespace engine {
 namespace {
@@ -32,15 +29,10 @@ class ShadowEdge : public ::testing::Test {
 protected:
     void SetUp() override {
         Scene& scene = engine.scene();
-        GameObject& floor = scene.CreateObject("Floor");
-        floor.transform().SetPosition({0, -0.05f, 0});
-        floor.transform().SetLocalScale({40, 0.1f, 40});
-        floor.AddComponent<MeshRenderer>(PrimitiveType::Box, Color(0.8f, 0.8f, 0.8f, 1));
-        GameObject& slab = scene.CreateObject("Slab");
-        slab.transform().SetPosition({0, 3, 0});
+        shadow_scene::AddFloor(scene, 40);
+        GameObject& slab =
+            shadow_scene::AddBox(scene, "Slab", {0, 3, 0}, {2 * kSlabHalf, 0.2f, 2 * kSlabHalf}, Color32(150, 110, 70));
         slab.transform().SetEulerAngles({0, kTurn, 0});
-        slab.transform().SetLocalScale({2 * kSlabHalf, 0.2f, 2 * kSlabHalf});
-        slab.AddComponent<MeshRenderer>(PrimitiveType::Box, Color32(150, 110, 70));
         GameObject& sun = scene.CreateObject("Sun");
         sun.transform().SetEulerAngles({90, 0, 0});
         sun.AddComponent<Light>().color = kWhite;
@@ -54,15 +46,7 @@ protected:
         eye.transform().SetEulerAngles({90, 0, 0});
         camera = &eye.AddComponent<Camera>();
 
-        GameLoopOptions unpaced;
-        unpaced.window.vsync = unpaced.paceFrames = false;
-        std::string error;
-        loop = GameLoop::Open(engine, unpaced, error);
-        ASSERT_TRUE(loop) << error;
-        for (int frame = 0; frame < 3; ++frame) ASSERT_TRUE(loop->Step(error)) << error;
-        auto image = engine.Service<RenderSystem>().renderer().ReadPixels(error);
-        ASSERT_TRUE(image) << error;
-        picture = std::move(*image);
+        shadow_scene::DrawFrames(engine, 3, loop, picture);
         const RenderSettings& settings = engine.Service<RenderSystem>().settings();
         aspect = engine.Service<RenderSystem>().aspect();
         texel = ShadowFrustum{.distance = settings.shadowDistance, .mapSize = settings.shadowMapSize}.TexelSize(*camera, aspect);
