@@ -18,8 +18,8 @@ std::string SurfaceFragment(const SurfaceVariant& variant);
 // Depth only, for the shadow map.
 extern const char* const kDepthVertex;
 extern const char* const kDepthOnlyFragment;
-// The shadow map's filter: the weighted mean of the depths around a texel and their variance,
-// drawn over the full-screen triangle where the scissor lets it.
+// The shadow map's filter: the weighted mean and mean square of the depths around a texel, drawn
+// over the full-screen triangle where the scissor lets it.
 extern const char* const kShadowFilterFragment;
 // Its weights' variance along one side, in texels squared.
 constexpr float kShadowFilterVariance = 0.5f;

@@ -1,7 +1,7 @@
 #pragma once
 // Private to the OpenGL backend: the sun's shadow map. Casters draw their depths into it patch by
-// patch; each drawn patch is then filtered into the mean depth and its variance around every texel,
-// which a surface looks up once, filtered, for a soft edge a few texels wide.
+// patch; each drawn patch is then filtered into the mean and mean square of the depths around every
+// texel, which a surface looks up once, filtered, for a soft edge a few texels wide.
 #include <epoxy/gl.h>
 
 #include <memory>
@@ -40,7 +40,7 @@ private:
     GlProgram filter_;
     GLuint emptyVertexArray_ = 0;
     Layer depth_;     // as drawn
-    Layer filtered_;  // mean and variance
+    Layer filtered_;  // mean and mean square
     int size_ = 0;
 };
 
