@@ -2,8 +2,9 @@
 // renderer): a frame that only clears and swaps, the preview scene with screen effects off and on,
 // the practice level with screen effects and sun shadows each off and on, and a level-sized field
 // of 500 boxes in a few sizes and colours with shadows off and on, all standing or some running
-// about (their shadows are drawn again each frame). Besides the wall clock each
-// reports the time of all the process's threads per frame, which a busy machine disturbs less.
+// about (their shadows are drawn again each frame), and seen by a walking camera (the whole map is
+// drawn again every few steps). Besides the wall clock each reports the time of all the process's
+// threads per frame, which a busy machine disturbs less.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -84,14 +85,16 @@ BENCHMARK(BM_PracticeScene)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Runs to and fro along x at up to 6 m/s, one frame's worth of a 60 Hz frame at a time, whatever
-// the bench's own frame rate.
+// Runs to and fro along `way` at up to 6 m/s, one frame's worth of a 60 Hz frame at a time,
+// whatever the bench's own frame rate.
 class Runner : public engine::Component {
 public:
+    engine::Vec3 way{1, 0, 0};  // unit
+
     void Start() override { start_ = transform().position(); }
     void Update() override {
         phase_ += 2.0f / 60.0f;
-        transform().SetPosition(start_ + engine::Vec3(3.0f * std::sin(phase_), 0, 0));
+        transform().SetPosition(start_ + way * (3.0f * std::sin(phase_)));
     }
 
 private:
@@ -100,8 +103,9 @@ private:
 };
 
 // Rows of crates, walls and pillars across a 60 m square, the way a level is built from boxes;
-// every `runnerEvery`th box runs about (none at 0).
-void BuildBoxField(engine::Scene& scene, int runnerEvery) {
+// every `runnerEvery`th box runs about (none at 0); the camera may walk to and fro, so that the
+// sun's shadow box moves a step and its map is drawn whole every half second or so.
+void BuildBoxField(engine::Scene& scene, int runnerEvery, bool walkingCamera = false) {
     using engine::Vec3;
     const engine::Color colours[] = {engine::Color32(150, 110, 70), engine::Color32(160, 160, 165),
                                      engine::Color32(120, 95, 80)};
@@ -129,6 +133,7 @@ void BuildBoxField(engine::Scene& scene, int runnerEvery) {
     eye.transform().SetPosition({0, 4, -16});
     eye.transform().SetEulerAngles({12.0f, 0.0f, 0.0f});
     eye.AddComponent<engine::Camera>();
+    if (walkingCamera) eye.AddComponent<Runner>().way = {0, 0, 1};
 }
 
 void BM_BoxField(benchmark::State& state) {
@@ -142,5 +147,13 @@ BENCHMARK(BM_BoxField)
     ->ArgsProduct({{0, 1}, {0, 25}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+void BM_BoxFieldWalkingCamera(benchmark::State& state) {
+    engine::Engine engine;
+    BuildBoxField(engine.scene(), 0, true);
+    engine.Service<engine::RenderSystem>().settings().shadows = state.range(0) != 0;
+    RunFrames(state, engine);
+}
+BENCHMARK(BM_BoxFieldWalkingCamera)->ArgName("shadows")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
