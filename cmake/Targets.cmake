@@ -18,6 +18,25 @@ function(kurokumo_library name)
     set(ARG_ROOT ${PROJECT_SOURCE_DIR}/src)
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # The browser build adds the folder's web/ sources, each web/WebNAME.cpp in place of a NAME.cpp,
+  # and leaves out the sources written on SDL. A file can gain or lose SDL in any edit, so each
+  # one is read again when it changes.
+  if(EMSCRIPTEN)
+    file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/*.cpp)
+    foreach(web_source IN LISTS web_sources)
+      get_filename_component(web_name ${web_source} NAME)
+      string(REGEX REPLACE "^Web" "" replaced ${web_name})
+      list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${replaced})
+    endforeach()
+    list(APPEND sources ${web_sources})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sources})
+    foreach(source IN LISTS sources)
+      file(STRINGS ${source} includes_sdl REGEX "^#include <SDL" LIMIT_COUNT 1)
+      if(includes_sdl)
+        list(REMOVE_ITEM sources ${source})
+      endif()
+    endforeach()
+  endif()
   # A folder's main.cpp is its executable, not part of its library.
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name} STATIC ${sources})
@@ -31,9 +50,10 @@ function(kurokumo_library name)
   kurokumo_warnings(${name})
 endfunction()
 
-# kurokumo_test(NAME DEPS dep...): one GoogleTest binary from the calling folder's *.cpp files.
+# kurokumo_test(NAME DEPS dep... [LABELS label...]): one GoogleTest binary from the calling
+# folder's *.cpp files; its cases carry the labels (`ctest -LE soak` leaves the long ones out).
 function(kurokumo_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()  # a folder whose first test is still being written
@@ -47,7 +67,12 @@ function(kurokumo_test name)
   kurokumo_warnings(${name})
   include(GoogleTest)
   # Cases are named by their test name; the values of parameterised cases would bloat the listing.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+  set(properties)
+  if(ARG_LABELS)
+    set(properties PROPERTIES LABELS "${ARG_LABELS}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+                       ${properties})
 endfunction()
 
 # kurokumo_benchmark(NAME SOURCES... DEPS dep...)

@@ -1,6 +1,9 @@
 #pragma once
-// The one way the game asks for ads. One bridge lives per process; a level started directly has
-// none, and then every request is a no-op.
+// The one way the game asks for ads. One bridge lives per process: the first one created is kept
+// across scene loads, and a copy in a scene loaded later removes itself. A level started
+// directly has none, and then every request is a no-op.
+#include "ads/AdPlacement.h"
+#include "ads/AdProvider.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -13,22 +16,29 @@ namespace kurokumo {
 
 class AdsBridge : public engine::Component {
 public:
-    enum class BannerPosition { Top = 0, Bottom = 1 };
+    using BannerPosition = kurokumo::BannerPosition;
 
     static engine::Ref<AdsBridge> instance;  // the surviving bridge
 
     BannerPosition Position = BannerPosition::Bottom;
 
+    void Awake() override;
+    void Start() override;
+
     void ShowBanner();
-    void ShowInterstitial();
-    void ShowRewardedVideo();
+    void ShowInterstitial(AdPlacement placement = AdPlacement::Unnamed);
+    void ShowRewardedVideo(AdPlacement placement = AdPlacement::Unnamed);
+    // A rewarded video's outcome; rewards grant nothing in this game.
     void OnAdWatched(bool status);
 
     static void Describe(engine::FieldList<AdsBridge>& fields);
+
+private:
+    AdProvider* provider() const;
 };
 
 // For callers that may run without a bridge.
-void ShowInterstitialAd();
-void ShowRewardedVideoAd();
+void ShowInterstitialAd(AdPlacement placement = AdPlacement::Unnamed);
+void ShowRewardedVideoAd(AdPlacement placement = AdPlacement::Unnamed);
 
 }  // namespace kurokumo

@@ -6,6 +6,8 @@
 namespace app {
 namespace {
 
+constexpr int kLevelCount = 8;
+
 template <class Number>
 bool ParseNumber(const std::string& text, Number min, Number& out) {
     Number value{};
@@ -28,6 +30,7 @@ constexpr TextOption kTextOptions[] = {
     {"--data-dir", &CommandLine::dataDir, "a path"},
     {"--screenshot", &CommandLine::screenshot, "a path"},
     {"--trace", &CommandLine::traceFile, "a path"},
+    {"--record", &CommandLine::recordFile, "a path"},
 };
 
 const TextOption* FindTextOption(const std::string& argument) {
@@ -53,6 +56,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         };
         if (argument == "--help" || argument == "-h") {
             options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
         } else if (argument == "--headless") {
             options.headless = true;
         } else if (argument == "--touch") {
@@ -73,6 +78,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 result.error = "--seed needs a whole number from 0 to 4294967295, not '" + *text + "'";
                 return result;
             }
+        } else if (argument == "--level") {
+            const std::string* text = value();
+            if (!text) return result;
+            int level = 0;
+            if (!ParseNumber(*text, 1, level) || level > kLevelCount) {
+                result.error = "--level needs a level from 1 to 8, not '" + *text + "'";
+                return result;
+            }
+            options.level = level;
         } else if (argument == "--window") {
             const std::string* text = value();
             if (!text) return result;
@@ -105,15 +119,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
 std::string UsageText() {
     return "Usage: kurokumo [options]\n"
            "  --headless     run without a window, sound or real time\n"
-           "  --scene NAME   start in the named scene of content/scenes/scenes.json\n"
+           "  --scene NAME   start in the named scene of content/scenes/scenes.json (default MainMenu;\n"
+           "                 Sandbox is a code-built scene that needs no content)\n"
+           "  --level N      play level N (1 to 8; stored as the level to play)\n"
            "  --frames N     stop after N rendered frames\n"
            "  --seed N       seed of the random source (default 0)\n"
            "  --input FILE   play a scripted input timeline (see docs/input.md)\n"
            "  --data-dir DIR keep progress and settings in DIR\n"
            "  --screenshot FILE  save the last frame as PNG (with --frames N: after N frames)\n"
            "  --trace FILE   write the hero's state and events, one JSON line per frame\n"
+           "  --record FILE  write the run's input as a timeline that --input replays\n"
            "  --touch        show the on-screen touch controls\n"
            "  --window WxH   open the window W by H pixels (default 1280x720)\n"
+           "  --version      show the version and the commit it was built from\n"
            "  --help         show this text\n";
 }
 

@@ -10,8 +10,8 @@ class Engine;
 
 namespace app {
 
-// $KUROKUMO_CONTENT when set and not empty, else the content folder of the source tree the game
-// was built from.
+// $KUROKUMO_CONTENT when set and not empty, else the installed content beside the executable
+// (../share/kurokumo/content), else the content folder of the source tree the game was built from.
 std::filesystem::path ContentRoot();
 
 // Points the engine at `root`, registers every component library with its content registry and

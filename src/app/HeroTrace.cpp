@@ -1,8 +1,14 @@
 #include "app/HeroTrace.h"
 
+#include "camera/HeroCamera.h"
+#include "enemies/EnemyNinja.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MotionBlur.h"
+#include "game/GameManager.h"
+#include "game/Player.h"
 #include "hero/HeroAnim.h"
 #include "hero/HeroClimb.h"
 #include "hero/HeroMotor.h"
@@ -16,6 +22,29 @@ namespace {
 using nlohmann::json;
 
 json Vector(const engine::Vec3& v) { return json::array({v.x, v.y, v.z}); }
+
+// The hero camera's mode and the pose and look of the camera object it moves.
+json CameraState(const engine::GameObject& hero) {
+    const auto* heroCamera = hero.GetComponent<kurokumo::HeroCamera>();
+    if (!heroCamera || !heroCamera->cam) return nullptr;
+    const engine::Transform& cam = *heroCamera->cam;
+    const auto* lens = cam.gameObject().GetComponent<engine::Camera>();
+    const auto* blur = cam.gameObject().GetComponent<engine::MotionBlur>();
+    return {{"mode", kurokumo::NameOf(heroCamera->camState)}, {"position", Vector(cam.position())},
+            {"yaw", cam.eulerAngles().y}, {"pitch", engine::DeltaAngle(0.0f, cam.eulerAngles().x)},
+            {"fieldOfView", lens ? json(lens->fieldOfView) : json(nullptr)},
+            {"blurAmount", !blur ? json(nullptr) : json(blur->enabled() ? blur->blurAmount : 0.0f)}};
+}
+
+json Enemies(const engine::Scene& scene) {
+    json enemies = json::array();
+    scene.ForEachObjectOfType<kurokumo::EnemyNinja>([&](const kurokumo::EnemyNinja* ninja) {
+        enemies.push_back({{"kind", ninja->kind()}, {"name", ninja->gameObject().name()},
+                           {"position", Vector(ninja->transform().position())}, {"velocity", Vector(ninja->velocity())},
+                           {"health", ninja->health}, {"clip", ninja->playingClip()}, {"alive", ninja->isAlive}});
+    });
+    return enemies;
+}
 
 }  // namespace
 
@@ -67,6 +96,7 @@ json HeroTrace::HeroState(engine::GameObject& hero) const {
     const engine::Transform& t = hero.transform();
     json state = {{"position", Vector(t.position())}, {"yaw", t.eulerAngles().y}};
     if (auto* body = hero.GetComponent<engine::Rigidbody>()) state["velocity"] = Vector(body->velocity());
+    if (auto* player = hero.GetComponent<kurokumo::Player>()) state["health"] = player->health;
     if (auto* motor = hero.GetComponent<kurokumo::HeroMotor>()) {
         state["grounded"] = motor->grounded;
         state["moveState"] = kurokumo::NameOf(motor->moveState);
@@ -79,6 +109,11 @@ json HeroTrace::HeroState(engine::GameObject& hero) const {
     }
     if (auto* climb = hero.GetComponent<kurokumo::HeroClimb>()) {
         state["climbState"] = kurokumo::NameOf(climb->climbState);
+    }
+    if (auto* swim = hero.GetComponent<kurokumo::HeroSwim>()) state["inWater"] = swim->isSwimming;
+    if (auto* physic = hero.GetComponent<kurokumo::HeroPhysic>()) {
+        state["isRagdoll"] = physic->isRagdoll;
+        state["isAlive"] = physic->isAlive;
     }
     json clips = json::array();
     if (auto* player = hero.GetComponent<engine::ClipPlayer>()) {
@@ -95,6 +130,10 @@ void HeroTrace::EndFrame() {
     if (!out_.is_open()) return;
     json line = {{"frame", engine_.time().frameCount}, {"time", engine_.gameTime()}};
     line["hero"] = hero_ ? HeroState(*hero_) : json(nullptr);
+    line["camera"] = hero_ ? CameraState(*hero_) : json(nullptr);
+    const auto& manager = kurokumo::GameManager::instance;
+    line["game"] = manager ? json{{"state", kurokumo::NameOf(manager->state())}} : json(nullptr);
+    line["enemies"] = Enemies(engine_.scene());
     line["events"] = std::move(events_);
     events_ = json::array();
     // Flushed per frame, so a run that dies still leaves every frame up to its end.

@@ -5,6 +5,7 @@
 
 #include "app/ContentSetup.h"
 #include "app/DeviceInput.h"
+#include "app/InputRecorder.h"
 #include "app/HeroTrace.h"
 #include "app/Sandbox.h"
 #include "engine/audio/AudioSystem.h"
@@ -15,12 +16,14 @@
 #include "engine/input/TimelineParser.h"
 #include "engine/input/TimelineSource.h"
 #include "engine/platform/GameLoop.h"
+#include "persistence/Settings.h"
 
 namespace app {
 namespace {
 
 constexpr double kHeadlessFrameTime = 1.0 / 60.0;  // s per rendered frame without a window
 constexpr long kDefaultHeadlessFrames = 600;
+constexpr const char* kFirstScene = "MainMenu";
 
 int Fail(const std::string& message, int code) {
     std::fprintf(stderr, "kurokumo: %s\n", message.c_str());
@@ -39,12 +42,17 @@ std::optional<std::string> SetUp(engine::Engine& engine, const CommandLine& opti
     if (options.traceFile) {
         if (auto error = engine.Service<HeroTrace>().Open(*options.traceFile)) return error;
     }
-    if (options.scene) {
-        if (auto error = SetUpContent(engine, ContentRoot())) return error;
-        return engine.scenes().LoadNow(*options.scene);
+    if (options.recordFile) {
+        if (auto error = engine.Service<InputRecorder>().Open(*options.recordFile)) return error;
     }
-    engine.scenes().Register(kSandboxScene, BuildSandbox);
-    return engine.scenes().LoadNow(kSandboxScene);
+    const std::string scene = options.scene.value_or(kFirstScene);
+    // The code-built sandbox needs no content, so it runs even where the content is broken.
+    if (scene == kSandboxScene) {
+        engine.scenes().Register(kSandboxScene, BuildSandbox);
+        return engine.scenes().LoadNow(kSandboxScene);
+    }
+    if (auto error = SetUpContent(engine, ContentRoot())) return error;
+    return engine.scenes().LoadNow(scene);
 }
 
 }  // namespace
@@ -68,6 +76,11 @@ int RunWindowed(const CommandLine& options) {
     engine::GameLoopOptions loopOptions;
     loopOptions.frames = options.frames;
     loopOptions.screenshotPath = options.screenshot.value_or("");
+    const persistence::Settings& settings = persistence::Settings::Current();
+    loopOptions.window.width = settings.windowWidth;
+    loopOptions.window.height = settings.windowHeight;
+    loopOptions.window.fullscreen = settings.fullscreen;
+    loopOptions.window.vsync = settings.vsync;
     if (options.window) std::tie(loopOptions.window.width, loopOptions.window.height) = *options.window;
     std::string error;
     auto loop = engine::GameLoop::Open(engine, loopOptions, error);

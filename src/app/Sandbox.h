@@ -1,7 +1,6 @@
 #pragma once
 // A scene built in code: a few markers wander over a floor, steered by the random source and by
-// noise, so that a run's end state depends on its seed and on nothing else. It is what the
-// executable shows until the game's own scenes load from content.
+// noise, so that a run's end state depends on its seed and on nothing else (`--scene Sandbox`).
 #include <optional>
 #include <string>
 

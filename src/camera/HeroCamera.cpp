@@ -18,6 +18,7 @@
 #include "hero/HandlerOf.h"
 #include "hero/HeroClimb.h"
 #include "hero/HeroMotor.h"
+#include "hero/HeroSwim.h"
 
 namespace kurokumo {
 
@@ -87,6 +88,8 @@ void HeroCamera::Start() {
     curDist = desDist = finalDist = heroDistance;
 
     if (hClimb) hClimb->doClimbDel += HandlerOf(*this, &HeroCamera::DoClimb);
+    // The swim strokes and dives where this camera looks.
+    if (auto* swim = gameObject().GetComponent<HeroSwim>()) swim->cam = cam;
     camera = cam->gameObject().GetComponent<engine::Camera>();
     if (camera) camera->nearClipPlane = kNearClip;
     mB = cam->gameObject().GetComponent<engine::MotionBlur>();

@@ -20,6 +20,8 @@ void SwordCollision::Describe(engine::FieldList<SwordCollision>& fields) {
 }
 
 void SwordCollision::OnTriggerEnter(engine::Collider& other) {
+    // A blade cuts bodies; sweeping through a trigger volume (an enemy's notice range) is no hit.
+    if (other.isTrigger) return;
     engine::GameObject& struck = other.gameObject();
     if (!struck.CompareTag(tag)) return;
     engine::Log::Info("sword hits " + struck.name());

@@ -1,7 +1,7 @@
 #pragma once
 // A weapon's trigger: whatever it enters that carries the weapon's target tag is sent
 // "ApplyDamage" with the weapon's damage, once per collider entered. A hero's bone collider
-// passes the hit on to the hero himself.
+// passes the hit on to the hero himself. Trigger volumes are not struck.
 #include <string>
 
 #include "engine/core/Component.h"

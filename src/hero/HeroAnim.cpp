@@ -112,6 +112,8 @@ void HeroAnim::Awake() {
     obj = scene().FindWithTag("1");
 }
 
+void HeroAnim::OnEnable() { climbing.ForgetVariants(); }
+
 void HeroAnim::Start() {
     if (!HoldsItsPartners(*this, a, hMove)) return;
     PickSword();
@@ -194,7 +196,7 @@ void HeroAnim::PlayState() {
         case MainState::Jumping: locomotion.JumpOff(); break;
         case MainState::Falling: locomotion.FreeFall(); break;
         case MainState::Landing: locomotion.Dash(); break;
-        case MainState::Climbing: ClimbMovement(); break;
+        case MainState::Climbing: climbing.ClimbMovement(); break;
         case MainState::Swimming: locomotion.SwimMovement(); break;
         case MainState::Balance: locomotion.BalanceMovement(); break;
         case MainState::Physic:
@@ -375,25 +377,7 @@ void HeroAnim::DoSneak(bool b) {
     }
 }
 
-void HeroAnim::DoClimb(const std::string& s) {
-    static const std::unordered_map<std::string, ClimbState> kByText{
-        {"WallClimb", ClimbState::WallClimb}, {"WallJump", ClimbState::WallJump}, {"PreOh", ClimbState::PreOh},
-        {"Overhang", ClimbState::Overhang},   {"Prepare", ClimbState::Prepare},   {"PreShort", ClimbState::PreShort},
-        {"Ledge", ClimbState::Ledge},         {"Catch", ClimbState::Catch},       {"Corner", ClimbState::Corner},
-        {"HangL", ClimbState::HangL},         {"HangR", ClimbState::HangR},       {"Climb", ClimbState::Climb},
-        {"Short", ClimbState::Short},         {"Edge", ClimbState::Edge},         {"Top", ClimbState::Top},
-    };
-    if (s == "None") {
-        climbState = ClimbState::None;
-        isShort = false;
-        return;
-    }
-    if (const auto found = kByText.find(s); found != kByText.end()) climbState = found->second;
-    if (s == "Overhang" || s == "Climb") isShort = false;
-    if (s == "Short") isShort = true;
-    if (s == "Edge") climbMotion = false;
-    mainState = MainState::Climbing;
-}
+void HeroAnim::DoClimb(const std::string& s) { climbing.DoClimb(s); }
 
 void HeroAnim::DoSwim() {
     if (!grounded()) mainState = MainState::Swimming;

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "hero/ClimbMotions.h"
 #include "hero/CombatMotions.h"
 #include "hero/HeroTypes.h"
 #include "hero/LocomotionMotions.h"
@@ -74,6 +75,7 @@ public:
     static void Describe(engine::FieldList<HeroAnim>& fields);
 
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void FixedUpdate() override;
     void Update() override;
@@ -97,6 +99,7 @@ public:
 private:
     friend class LocomotionMotions;
     friend class CombatMotions;
+    friend class ClimbMotions;
 
     engine::Input& input() const;
     bool grounded() const;
@@ -116,13 +119,12 @@ private:
     void LeanAndTurn();
     // Rewinds a clip that may still be held at its end from the last time it played.
     void Rewind(std::string_view clip);
-    // The climb clips come with their own routine; until then climbing plays nothing.
-    void ClimbMovement() {}
     engine::Coroutine SwordSwitch(engine::Ref<engine::GameObject> goOn, engine::Ref<engine::GameObject> goOff,
                                   float seconds);
 
     LocomotionMotions locomotion{*this};
     CombatMotions combat{*this};
+    ClimbMotions climbing{*this};
     MainState lastMainState = MainState::Normal;   // where an evade returns
     MainState sneakReturnState = MainState::Normal;  // where leaving the sneak returns
     bool canLand = true;
@@ -131,8 +133,6 @@ private:
     bool stopMotionSword = false;
     bool impactRoll = false;
     bool isSwordSwitch = false;
-    bool isShort = false;      // the last pull-up was a short one
-    bool climbMotion = false;  // a ledge or pull-up variant is playing
     std::string impactM = "land";  // the landing clip
     std::string aC;                // the one-shot clip whose progress ends a roll or an attack
     std::string standUpM = " ";

@@ -17,6 +17,7 @@ struct SharedRecord {
     std::optional<std::filesystem::path> directory;
     std::unique_ptr<engine::PreferenceStore> store;
     std::unique_ptr<Preferences> preferences;
+    Preferences* replacement = nullptr;
 };
 
 SharedRecord& Shared() {
@@ -28,17 +29,23 @@ SharedRecord& Shared() {
 
 Preferences& Preferences::Instance() {
     SharedRecord& shared = Shared();
+    if (shared.replacement) return *shared.replacement;
     if (!shared.preferences) {
-        shared.store = std::make_unique<engine::PreferenceStore>(
-            shared.directory.value_or(engine::PreferenceStore::DefaultDirectory()));
+        shared.store = std::make_unique<engine::PreferenceStore>(DataDirectory());
         shared.preferences = std::make_unique<Preferences>(*shared.store);
     }
     return *shared.preferences;
 }
 
+void Preferences::Replace(Preferences* record) { Shared().replacement = record; }
+
 void Preferences::UseDataDirectory(std::filesystem::path directory) {
     assert(!Shared().preferences && "the data directory is chosen before the record is first used");
     Shared().directory = std::move(directory);
+}
+
+std::filesystem::path Preferences::DataDirectory() {
+    return Shared().directory.value_or(engine::PreferenceStore::DefaultDirectory());
 }
 
 Preferences::Preferences(engine::PreferenceStore& store) : store_(store) {

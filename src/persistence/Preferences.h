@@ -14,8 +14,13 @@ class Preferences {
     // The process-wide record, created and loaded on first use. Its store lives in the directory
     // given to UseDataDirectory, else in PreferenceStore::DefaultDirectory(), and is flushed at exit.
     static Preferences& Instance();
+    // Makes Instance() return `record` (a test's own, over a store in a scratch folder) until
+    // called again with nullptr.
+    static void Replace(Preferences* record);
     // Only before the first Instance().
     static void UseDataDirectory(std::filesystem::path directory);
+    // Where the store lives, and everything else the game writes unasked.
+    static std::filesystem::path DataDirectory();
 
     explicit Preferences(engine::PreferenceStore& store);  // loads
     Preferences(const Preferences&) = delete;

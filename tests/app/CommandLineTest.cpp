@@ -14,8 +14,10 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_FALSE(parsed.options.help);
     EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
     EXPECT_FALSE(ParseCommandLine({}).options.frames.has_value());
-    const CommandLine paths = ParseCommandLine({"--input", "run.json", "--data-dir", "/tmp/k"}).options;
+    const CommandLine paths =
+        ParseCommandLine({"--input", "run.json", "--data-dir", "/tmp/k", "--record", "mine.json"}).options;
     EXPECT_EQ(paths.inputFile, "run.json");
+    EXPECT_EQ(paths.recordFile, "mine.json");
     EXPECT_EQ(paths.dataDir, "/tmp/k");
     EXPECT_EQ(ParseCommandLine({"--scene", "Practice"}).options.scene, "Practice");
     EXPECT_FALSE(ParseCommandLine({}).options.scene.has_value());
@@ -23,6 +25,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(touch.touch);
     EXPECT_EQ(touch.window, std::make_pair(1560, 720));
     EXPECT_FALSE(ParseCommandLine({}).options.touch);
+    EXPECT_EQ(ParseCommandLine({"--scene", "GamePlay", "--level", "8"}).options.level, 8);
+    EXPECT_FALSE(ParseCommandLine({}).options.level.has_value());
 }
 
 TEST(CommandLine, BadArgumentsGiveOneClearLine) {
@@ -39,10 +43,15 @@ TEST(CommandLine, BadArgumentsGiveOneClearLine) {
         {{"--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
         {{"--seed", ""}, "--seed needs a whole number from 0 to 4294967295, not ''"},
         {{"--input"}, "--input needs a value"},
+        {{"--record"}, "--record needs a value"},
         {{"--data-dir", ""}, "--data-dir needs a path"},
         {{"--scene"}, "--scene needs a value"},
         {{"--scene", ""}, "--scene needs a scene name"},
         {{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window; drop --headless"},
+        {{"--level"}, "--level needs a value"},
+        {{"--level", "0"}, "--level needs a level from 1 to 8, not '0'"},
+        {{"--level", "9"}, "--level needs a level from 1 to 8, not '9'"},
+        {{"--level", "2.5"}, "--level needs a level from 1 to 8, not '2.5'"},
         {{"--window"}, "--window needs a value"},
         {{"--window", "1280"}, "--window needs WIDTHxHEIGHT in pixels, each 64 to 16384, not '1280'"},
         {{"--window", "1280x0"}, "--window needs WIDTHxHEIGHT in pixels, each 64 to 16384, not '1280x0'"},

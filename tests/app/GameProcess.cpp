@@ -75,8 +75,10 @@ bool GameProcess::running() {
     return false;
 }
 
-void GameProcess::Kill() {
-    if (running()) ::kill(pid_, SIGKILL);
+void GameProcess::Kill() { Signal(SIGKILL); }
+
+void GameProcess::Signal(int signal) {
+    if (running()) ::kill(pid_, signal);
 }
 
 int GameProcess::Wait() {

@@ -27,6 +27,7 @@ class GameProcess {
 
     bool running();
     void Kill();
+    void Signal(int signal);
     // The exit code, or 128 + the signal that ended it; a game still running after a minute is
     // killed, so a hang fails the test instead of stalling it.
     int Wait();

@@ -20,7 +20,7 @@ TEST(StartupKill, AGameKilledAfterItsFirstFrameKeepsTheRecoveredProgress) {
     const std::string damaged = R"({"level": 5, "levelUnlock": 6, "score": 1234, "FxValue": 0.25, "Music)";
     directory.Write("preferences.json", damaged);
     const std::string trace = (directory.path() / "trace.jsonl").string();
-    GameProcess game({{"--headless", "--frames", "100000000", "--data-dir", directory.path().string(), "--trace",
+    GameProcess game({{"--headless", "--scene", "Sandbox", "--frames", "100000000", "--data-dir", directory.path().string(), "--trace",
                        trace},
                       {}},
                      directory.path());

@@ -1,6 +1,7 @@
 // The game itself, started on the practice level in a window: the frame it saves must show a
 // level and, in the middle of it, the hero in his dark clothes standing out from the ground.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -30,7 +31,8 @@ double DarkShare(const engine::Image& image, double left, double top, double rig
 }
 
 TEST(PracticeScreenshot, ShowsTheLevelWithTheHeroInTheMiddle) {
-    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "kurokumo-practice-test.png";
+    const std::filesystem::path shot =
+        std::filesystem::temp_directory_path() / ("kurokumo-practice-test-" + std::to_string(getpid()) + ".png");
     std::filesystem::remove(shot);
     ASSERT_EQ(visual::RunGame({"--scene", "Practice", "--frames", "30", "--screenshot", shot.string()}), 0);
 

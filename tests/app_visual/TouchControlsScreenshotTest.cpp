@@ -1,6 +1,7 @@
 // The practice level with --touch in a real window: the on-screen controls are drawn where their
 // layout file puts them on a 19.5:9 window, and nowhere else; without --touch they are hidden.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -21,7 +22,7 @@ constexpr int kWidth = 1560;
 constexpr int kHeight = 720;
 
 std::optional<engine::Image> Shot(const std::string& name, bool touch) {
-    const auto path = std::filesystem::temp_directory_path() / name;
+    const auto path = std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "-" + name);
     std::filesystem::remove(path);
     std::vector<std::string> arguments{"--scene", "Practice", "--frames", "20", "--window",
                                        std::to_string(kWidth) + "x" + std::to_string(kHeight), "--screenshot", path.string()};

@@ -109,6 +109,15 @@ TEST_F(SwordCollisionTest, AStrokeThroughThreeBonesHurtsTheHeroThreeTimes) {
     EXPECT_EQ(received.amounts, std::vector<float>(3, 7.5f));
 }
 
+TEST_F(SwordCollisionTest, ATriggerVolumeOfATargetIsNotStruck) {
+    weapon->tag = "NinjaAI";
+    engine::GameObject& ninja = Target("Ninja", "NinjaAI", {0, 0.9f, 0});
+    ninja.GetComponent<engine::BoxCollider>()->isTrigger = true;  // its notice range, not its body
+    auto& recorder = ninja.AddComponent<DamageRecorder>();
+    Sweep(3.0f, 1.0f, true);
+    EXPECT_TRUE(recorder.amounts.empty());
+}
+
 TEST_F(SwordCollisionTest, ATargetWithoutAReceiverIsNoError) {
     weapon->tag = "NinjaAI";
     Target("Rock", "NinjaAI", {0, 0.9f, 0});

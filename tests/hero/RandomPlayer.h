@@ -1,7 +1,8 @@
 #pragma once
 // A seeded player at the keyboard and mouse: holds direction keys for a while, taps and double
 // taps them, jumps, toggles the mode keys (sometimes in the frame of a tap), sprints and turns the
-// mouse, several of these at once. The same seed and frame time play the same game.
+// mouse, several of these at once; a climber also holds E now and then. The same seed and frame
+// time play the same game.
 #include <SDL.h>
 
 #include <cstdint>
@@ -14,8 +15,8 @@ namespace kurokumo::test {
 
 class RandomPlayer {
 public:
-    RandomPlayer(std::uint32_t seed, double frameSeconds, engine::KeyboardMouseSource& source)
-        : random_(seed), frameSeconds_(frameSeconds), source_(source) {}
+    RandomPlayer(std::uint32_t seed, double frameSeconds, engine::KeyboardMouseSource& source, bool climbs = false)
+        : random_(seed), frameSeconds_(frameSeconds), source_(source), climbs_(climbs) {}
 
     // Sends what the player does before rendered frame `frame`.
     void Play(long frame) {
@@ -27,6 +28,7 @@ public:
         if (Chance(kModeKeysPerSecond)) Hold(ModeKey(), 0);
         if (Chance(kSprintHoldsPerSecond)) Hold(SDLK_LSHIFT, Seconds(0.3, 2.0));
         if (Chance(kTurnsPerSecond)) Turn();
+        if (climbs_ && Chance(kGrabsPerSecond)) Hold(SDLK_e, Seconds(0.0, 2.5));
         for (auto due = scheduled_.begin(); due != scheduled_.end() && due->first <= frame_;) {
             source_.HandleEvent(due->second);
             due = scheduled_.erase(due);
@@ -36,7 +38,7 @@ public:
 
     // Lets go of everything, as a player who puts the keyboard down.
     void LetGo() {
-        for (const SDL_Keycode key : {SDLK_w, SDLK_a, SDLK_s, SDLK_d, SDLK_SPACE, SDLK_LSHIFT}) {
+        for (const SDL_Keycode key : {SDLK_w, SDLK_a, SDLK_s, SDLK_d, SDLK_SPACE, SDLK_LSHIFT, SDLK_e}) {
             source_.HandleEvent(KeyEvent(SDL_KEYUP, key));
         }
         scheduled_.clear();
@@ -51,6 +53,7 @@ private:
     static constexpr double kModeKeysPerSecond = 0.5;
     static constexpr double kSprintHoldsPerSecond = 0.2;
     static constexpr double kTurnsPerSecond = 0.8;
+    static constexpr double kGrabsPerSecond = 0.7;
     static constexpr double kTapGapLongest = 0.28;     // s, just inside the double-tap window
     static constexpr double kMousePixelsFastest = 40;  // pixels per 0.02 s
 
@@ -115,6 +118,7 @@ private:
     std::mt19937 random_;
     double frameSeconds_;
     engine::KeyboardMouseSource& source_;
+    bool climbs_;
     long frame_ = 0;
     std::multimap<long, SDL_Event> scheduled_;  // by frame, in the order scheduled
     long turnUntil_ = 0;

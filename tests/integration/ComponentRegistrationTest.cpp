@@ -5,6 +5,7 @@
 
 #include "GameContent.h"
 #include "camera/HeroCamera.h"
+#include "camera/UnderWaterFX.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -147,8 +148,11 @@ TEST_F(ComponentRegistration, EveryTypeIsBuiltWithItsFields) {
              EXPECT_EQ(motor.groundLayers, engine::LayerBit(9));
          }},
         {"HeroClimb", R"("climbSpeed": 1.5)", [](GameObject& o) { EXPECT_FLOAT_EQ(Get<HeroClimb>(o).climbSpeed, 1.5f); }},
-        {"HeroSwim", R"("liftVector": [0, 3, 0])",
-         [](GameObject& o) { EXPECT_EQ(Get<HeroSwim>(o).liftVector, Vec3(0, 3, 0)); }},
+        {"HeroSwim", R"("liftVector": [0, 3, 0], "splashFX": "FX_Splash")",
+         [](GameObject& o) {
+             EXPECT_EQ(Get<HeroSwim>(o).liftVector, Vec3(0, 3, 0));
+             EXPECT_NE(Get<HeroSwim>(o).splashFX, nullptr);
+         }},
         {"HeroPhysic", R"("startRagdollForce": 12)",
          [](GameObject& o) { EXPECT_FLOAT_EQ(Get<HeroPhysic>(o).startRagdollForce, 12.0f); }},
         {"HeroAnim", R"("runSpeed": 3.5, "rootBone": "Probe", "spine": "Probe", "spine2": "Probe", "head": "Probe",
@@ -167,6 +171,7 @@ TEST_F(ComponentRegistration, EveryTypeIsBuiltWithItsFields) {
              EXPECT_EQ(bounds.size, Vec3(90, 60, 90));
          }},
         {"HeroCamera", R"("cam": "Probe")", [](GameObject& o) { EXPECT_EQ(Get<HeroCamera>(o).cam.get(), &o.transform()); }},
+        {"UnderWaterFX", "", [](GameObject& o) { EXPECT_NE(o.GetComponent<UnderWaterFX>(), nullptr); }},
     };
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(c.type + " " + c.fields);

@@ -6,6 +6,7 @@
 Reads
   content/rig/ninja.json                  bones, rest offsets, the primitives of the body, palettes, swords
   content/rig/poses.json                  named poses of the rig, shared by every clip set
+  content/rig/ragdoll.json                the hero's bone bodies, colliders and joints
   content/clips/<set>/motions/*.json      the motions, written by hand (content/clips/README.md)
 and writes
   content/clips/<set>/<set>.json          the clip file the game loads
@@ -25,6 +26,7 @@ from pathlib import Path
 REPO = Path(__file__).resolve().parents[2]
 RIG = REPO / "content/rig/ninja.json"
 POSES = REPO / "content/rig/poses.json"  # poses every clip set may key
+RAGDOLL = REPO / "content/rig/ragdoll.json"  # the hero's ragdoll bodies
 CLIP_SETS = {"hero": "hero", "enemy": "enemy"}  # folder under content/clips -> clip file stem
 BODIES = {"NinjaBody": "hero", "EnemyNinjaBody": "enemy"}  # template name -> palette
 
@@ -183,6 +185,109 @@ def gait_keys(rig, gait, length):
     return keys, [[t, 0, round(hips_at(u), 4), 0] for u, t in zip(phases, times)]
 
 
+# ---------------------------------------------------------------- arms
+
+
+def quat(degrees):
+    """The rotation of Euler degrees [x, y, z], applied z first, then x, then y (world axes)."""
+    def about(axis, angle):
+        half = math.radians(angle) / 2
+        return (math.cos(half), *(math.sin(half) * a for a in axis))
+    x, y, z = degrees
+    return quat_mul(about((0, 1, 0), y), quat_mul(about((1, 0, 0), x), about((0, 0, 1), z)))
+
+
+def quat_mul(a, b):
+    w1, x1, y1, z1 = a
+    w2, x2, y2, z2 = b
+    return (w1 * w2 - x1 * x2 - y1 * y2 - z1 * z2, w1 * x2 + x1 * w2 + y1 * z2 - z1 * y2,
+            w1 * y2 - x1 * z2 + y1 * w2 + z1 * x2, w1 * z2 + x1 * y2 - y1 * x2 + z1 * w2)
+
+
+def turned(q, v):
+    w, x, y, z = q
+    return quat_mul(quat_mul(q, (0, *v)), (w, -x, -y, -z))[1:]
+
+
+def unturned(q, v):
+    w, x, y, z = q
+    return turned((w, -x, -y, -z), v)
+
+
+def added(a, b):
+    return tuple(p + q for p, q in zip(a, b))
+
+
+def grip(rig, side):
+    """Where the hand holds on: the middle of the hand's first part, in the hand's frame."""
+    bone = next(b for b in rig.bones if b["name"] == f"hand_{side}")
+    return tuple(bone["parts"][0]["center"])
+
+
+def shoulder_frame(rig, pose, side):
+    """The shoulder's place and the upper body's rotation (of the arm's parent), in the hero's frame."""
+    chain = []
+    bone = f"upperArm_{side}"
+    parents = {b["name"]: b["parent"] for b in rig.bones}
+    while parents[bone] is not None:
+        bone = parents[bone]
+        chain.insert(0, bone)
+    place, rotation = (0.0, 0.0, 0.0), (1.0, 0.0, 0.0, 0.0)
+    for name in chain:
+        offset = rig.offset[name]
+        if name == rig.root:
+            offset = added(offset, pose.get("hips", [0, 0, 0]))
+        place = added(place, turned(rotation, offset))
+        rotation = quat_mul(rotation, quat(pose.get(name, [0, 0, 0])))
+    return added(place, turned(rotation, rig.offset[f"upperArm_{side}"])), rotation
+
+
+def arm_angles(rig, pose, side, target):
+    """Upper arm [x, 0, z] and elbow [x, 0, 0] degrees that put the hand's grip at `target` (in the
+    hero's frame), the hand turned as the pose has it. Out of reach is an error: the hand would
+    float off its hold."""
+    shoulder, parent = shoulder_frame(rig, pose, side)
+    wanted = unturned(parent, tuple(t - s for t, s in zip(target, shoulder)))
+    distance = math.sqrt(sum(v * v for v in wanted))
+    upper = rig.offset[f"lowerArm_{side}"]
+    lower = added(rig.offset[f"hand_{side}"], turned(quat(pose.get(f"hand_{side}", [0, 0, 0])), grip(rig, side)))
+
+    def reach(elbow):
+        return added(upper, turned(quat([elbow, 0, 0]), lower))
+
+    def length(v):
+        return math.sqrt(sum(c * c for c in v))
+
+    if distance > length(reach(0.0)) + 1e-3:
+        raise ContentError(f"hand_{side} {distance:.3f} from its shoulder is out of the arm's reach {length(reach(0.0)):.3f}")
+    straight, bent = 0.0, -170.0  # the elbow bends the forearm forward
+    for _ in range(60):
+        middle = (straight + bent) / 2
+        straight, bent = (middle, bent) if length(reach(middle)) > distance else (straight, middle)
+    elbow = (straight + bent) / 2
+    px, py, pz = reach(elbow)
+    # Turned about z to the target's side (the smaller of the two turns), then about x up to it.
+    # The arm does not twist, so a hold far to the side of a bent arm is out of its turn.
+    if abs(wanted[0]) > math.hypot(px, py) + 1e-6:
+        raise ContentError(f"hand_{side} at {list(target)} lies too far to the side for its bent arm")
+    side_turn = math.acos(max(-1.0, min(1.0, wanted[0] / math.hypot(px, py))))
+    z = min(((turn - math.atan2(py, px) + math.pi) % (2 * math.pi) - math.pi for turn in (side_turn, -side_turn)), key=abs)
+    swung = (px * math.cos(z) - py * math.sin(z), px * math.sin(z) + py * math.cos(z), pz)
+    x = math.atan2(wanted[2], wanted[1]) - math.atan2(swung[2], swung[1])
+    x = (x + math.pi) % (2 * math.pi) - math.pi
+    return [round(math.degrees(x), 2), 0, round(math.degrees(z), 2)], [round(elbow, 2), 0, 0]
+
+
+def reaching_arms(rig, pose):
+    """A pose's "hands" ({side: [x, y, z]} of each hand's grip in the hero's frame) turned into arm
+    angles for the pose's upper body."""
+    pose = dict(pose)
+    hands = pose.pop("hands", None)
+    for side, target in (hands or {}).items():
+        pose[f"upperArm_{side}"], pose[f"lowerArm_{side}"] = arm_angles(rig, pose, side, tuple(target))
+    return pose
+
+
 # ---------------------------------------------------------------- motions
 
 
@@ -275,7 +380,8 @@ class MotionSet:
             rot, mov = mirror(rot, mov) if "mirror" in entry else (rot, mov)
             return {**rot, **entry.get("rotation", {})}, entry.get("hips", mov)
         rotations, moves = {}, []
-        keyed = [(t, planted_legs(self.rig, self.pose(pose_name))) for t, pose_name in entry.get("poses", [])]
+        keyed = [(t, reaching_arms(self.rig, planted_legs(self.rig, self.pose(pose_name))))
+                 for t, pose_name in entry.get("poses", [])]
         # A bone one pose of the clip leaves out is at rest in that pose, not held from the last.
         bones = sorted({bone for _, pose in keyed for bone in pose})
         for t, pose in keyed:
@@ -389,6 +495,29 @@ def sword_effects(kind, model, path):
     return effects
 
 
+def ragdoll_bones(nodes, parents, ragdoll):
+    """Every ragdoll bone gets a body and a collider, kinematic triggers until a ragdoll starts,
+    and a joint to the nearest bone above it that has a body."""
+    with_body = {entry["bone"] for entry in ragdoll["bones"]}
+    for entry in ragdoll["bones"]:
+        name = entry["bone"]
+        if name not in nodes:
+            raise ContentError(f"{shown(RAGDOLL)}: no bone '{name}' in the rig")
+        node = nodes[name]
+        node["tag"] = ragdoll["tag"]
+        node["layer"] = ragdoll["layer"]
+        components = [{"type": "Rigidbody", "mass": entry["mass"], "isKinematic": True},
+                      dict(entry["collider"], isTrigger=True)]
+        if "joint" in entry:
+            above = parents[name]
+            while above is not None and above not in with_body:
+                above = parents[above]
+            if above is None:
+                raise ContentError(f"{shown(RAGDOLL)}: bone '{name}' has a joint but no bone with a body above it")
+            components.append(dict(entry["joint"], connectedBody="/".join(bone_chain(parents, above))))
+        node["components"] = components
+
+
 def body(rig, palette_name):
     palette = rig.palettes[palette_name]
     nodes = {}
@@ -403,8 +532,12 @@ def body(rig, palette_name):
         if bone["parent"] is not None:
             nodes[bone["parent"]]["children"].append(nodes[bone["name"]])
     if palette_name == "hero":
-        # Hidden until the hero's animation shows the hand and holster models of his sword.
         parents = {b["name"]: b["parent"] for b in rig.bones}
+        try:
+            ragdoll_bones(nodes, parents, read_json(RAGDOLL))
+        except (KeyError, TypeError) as error:
+            raise ContentError(f"{shown(RAGDOLL)}: {explain(error)}") from None
+        # Hidden until the hero's animation shows the hand and holster models of his sword.
         for kind in ("hand", "holster"):
             mount = rig.swords[kind]
             for i, model in enumerate(rig.swords["models"]):
@@ -418,8 +551,12 @@ def body(rig, palette_name):
     else:
         model = rig.swords["models"][1]
         mount = rig.swords["hand"]
+        # The blade cuts the hero only where a prefab switches it on: a bare body is scenery.
         nodes[mount["bone"]]["children"].append({
             "name": "Sword", "transform": {"position": mount["position"], "rotation": mount["rotation"]},
+            "components": [{"type": "BoxCollider", "enabled": False, "isTrigger": True,
+                            "center": [0, model["blade"] / 2, 0], "size": [model["width"] + 0.02, model["blade"], 0.04]},
+                           {"type": "SwordCollision", "enabled": False, "damage": 10, "tag": "Player"}],
             "children": sword("hand", model)})
     return {"objects": [nodes[rig.root]]}
 

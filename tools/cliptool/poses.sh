@@ -17,3 +17,9 @@ picture hang "$scenes/hang.json" climb_hang 0.5
 picture sword-slash "$repo/content/scenes/ClipViewer.json" sword_slash3 0.3
 picture swim "$scenes/swim.json" swim_forwards 0.35
 picture lineup "$scenes/lineup.json" sword_idle 0.3
+picture hang-side "$scenes/climb-side.json" climb_hang 0.5
+picture shuffle "$scenes/climb-back.json" climb_edge 0.3
+picture corner "$scenes/hang.json" climb_corner 0.35
+picture wall-climb "$scenes/climb-side.json" climb_wallclimb 0
+picture pull-up "$scenes/pull-up.json" climb_lift 0.5
+picture vault "$scenes/vault.json" climb_ledge 0.4

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks of cliptool's gait cycles and of its answers to bad gait settings.
+"""Checks of cliptool's gait cycles, its reaching arms, and of its answers to bad settings.
 
     tools/cliptool/test_cliptool.py
 """
@@ -80,6 +80,48 @@ class BadGaitTest(unittest.TestCase):
                 self.assertIn("gaits.json: clip 'walk': ", text)
                 self.assertIn(message, text)
 
+
+def grip_place(pose, side):
+    """Where the pose puts the hand's grip, turning each bone of the arm in turn."""
+    shoulder, rotation = cliptool.shoulder_frame(RIG, pose, side)
+    place = shoulder
+    for bone, child in ((f"upperArm_{side}", f"lowerArm_{side}"), (f"lowerArm_{side}", f"hand_{side}")):
+        rotation = cliptool.quat_mul(rotation, cliptool.quat(pose.get(bone, [0, 0, 0])))
+        place = cliptool.added(place, cliptool.turned(rotation, RIG.offset[child]))
+    rotation = cliptool.quat_mul(rotation, cliptool.quat(pose.get(f"hand_{side}", [0, 0, 0])))
+    return cliptool.added(place, cliptool.turned(rotation, cliptool.grip(RIG, side)))
+
+
+class ReachingArmsTest(unittest.TestCase):
+    # Upright, hanging from an edge, bent over a ledge and twisted: the grips land where asked.
+    CASES = [
+        ({}, {"L": (-0.3, 1.1, 0.3), "R": (0.3, 1.7, 0.3)}),
+        ({"hips": [0, 0.19, 0.14], "spine": [5, 0, 0], "spine2": [3, 0, 0], "hand_L": [-40, 0, 0], "hand_R": [-40, 0, 0]},
+         {"L": (-0.22, 2.12, 0.4), "R": (0.3, 2.1, 0.38)}),
+        ({"hips": [0, -0.4, 0.05], "spine": [33, 0, 0], "spine2": [12, 0, 0], "hand_L": [-60, 0, 0]},
+         {"L": (-0.2, 0.5, 0.55), "R": (0.25, 0.8, 0.6)}),
+        ({"hips": [0.1, 0.2, 0], "root": [0, 0, 12], "spine": [5, 20, -6]}, {"L": (-0.2, 1.9, 0.2), "R": (0.3, 1.4, 0.3)}),
+    ]
+
+    def test_each_grip_reaches_its_target(self):
+        for body, targets in self.CASES:
+            pose = cliptool.reaching_arms(RIG, {**body, "hands": {side: list(t) for side, t in targets.items()}})
+            self.assertNotIn("hands", pose)
+            for side, target in targets.items():
+                with self.subTest(body=body, side=side):
+                    for got, wanted in zip(grip_place(pose, side), target):
+                        self.assertAlmostEqual(got, wanted, delta=1e-3)
+
+    def test_a_hold_the_arm_cannot_reach_is_one_error_naming_the_clip_and_the_hand(self):
+        for hold, message in (([0.2, 2.6, 0.4], "out of the arm's reach"),
+                              ([0.35, 1.6, 0.2], "lies too far to the side for its bent arm")):
+            with self.subTest(hold=hold):
+                motions = motion_set([{"name": "grab", "length": 1.0, "poses": [[0, "far"]]}])
+                motions.poses["far"] = {"hands": {"R": hold}}
+                with self.assertRaises(cliptool.ContentError) as raised:
+                    motions.clip(motions.by_name["grab"])
+                self.assertIn("gaits.json: clip 'grab': hand_R", str(raised.exception))
+                self.assertIn(message, str(raised.exception))
 
 if __name__ == "__main__":
     unittest.main()

@@ -204,6 +204,16 @@ def sword():
     return icon(union(blade, guard, grip))
 
 
+def stat_bar(level):
+    """Five cells of which `level` are lit: how fast, strong or far-reaching a sword is."""
+    c = Canvas(320, 48)
+    for cell in range(5):
+        x0 = 4 + cell * 63
+        lit = cell < level
+        c.fill(box(x0, 6, x0 + 56, 42, 8), (0.96, 0.74, 0.18) if lit else DARK, alpha=1.0 if lit else 0.6)
+    return c
+
+
 def coin():
     c = Canvas(128, 128)
     gold = (0.98, 0.78, 0.20)
@@ -268,12 +278,18 @@ SPRITES = {
     "icon_menu": lambda: icon(union(box(20, 26, 108, 42, 7), box(20, 56, 108, 72, 7), box(20, 86, 108, 102, 7))),
     "icon_sword": sword,
     "icon_jump": lambda: icon(union(polygon([(64, 18), (104, 62), (24, 62)]), box(50, 58, 78, 108, 4))),
+    "button_selected": lambda: button((0.30, 0.27, 0.16), (0.98, 0.78, 0.20)),
+    **{f"stat_{level}": (lambda level=level: stat_bar(level)) for level in range(1, 6)},
     "coin": coin,
     "heart": heart,
     "padlock": padlock,
     "healthbar_frame": health_frame,
     "healthbar_fill": health_fill,
 }
+
+
+# Rendered from the sword models by tools/cliptool/swords.py, so not drawn here.
+RENDERED = {f"sword_{index}" for index in range(1, 5)}
 
 
 def main(argv):
@@ -290,7 +306,7 @@ def main(argv):
                 stale.append(path.name)
         else:
             path.write_bytes(png(canvas.width, canvas.height, raw))
-    extra = sorted(p.name for p in OUT.glob("*.png") if p.stem not in SPRITES)
+    extra = sorted(p.name for p in OUT.glob("*.png") if p.stem not in SPRITES and p.stem not in RENDERED)
     if check and (stale or extra):
         for name in stale:
             print(f"content/sprites/{name} is not what tools/spritegen/spritegen.py draws")

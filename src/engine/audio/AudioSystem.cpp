@@ -4,8 +4,8 @@
 #include <mutex>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/DeviceAudio.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -19,7 +19,7 @@ AudioSystem::~AudioSystem() = default;
 bool AudioSystem::OpenDevice() {
     if (backend_->audible()) return true;
     std::string error;
-    std::unique_ptr<AudioBackend> device = SdlAudioBackend::Open(mixer_, error);
+    std::unique_ptr<AudioBackend> device = OpenDeviceAudio(mixer_, error);
     if (!device) {
         Log::Warning("Audio: no sound device could be opened (" + error + "); the game continues muted");
         backend_ = std::make_unique<NullAudioBackend>("muted: no sound device");

@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "engine/audio/DeviceAudio.h"
 #include "engine/audio/Mixer.h"
 
 namespace engine {
@@ -13,6 +14,10 @@ constexpr int kRequestedRate = 48000;       // Hz; the device may pick another
 constexpr Uint16 kBlockFrames = 1024;       // frames per callback, about 21 ms at 48 kHz
 
 }  // namespace
+
+std::unique_ptr<AudioBackend> OpenDeviceAudio(Mixer& mixer, std::string& error) {
+    return SdlAudioBackend::Open(mixer, error);
+}
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(Mixer& mixer, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

@@ -74,4 +74,18 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
+// The next frame or some seconds, chosen while running. A coroutine that awaits one of two
+// awaiter types on two branches crashes the browser build's compiler (clang 14 with WebAssembly
+// exceptions); one awaiter on one line does not.
+struct NextFrameOrSeconds {
+    bool nextFrame;
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Coroutine::Handle handle) const noexcept {
+        handle.promise().wait = nextFrame ? WaitRequest{WaitRequest::Kind::NextFrame, 0.0f}
+                                          : WaitRequest{WaitRequest::Kind::Seconds, seconds};
+    }
+    void await_resume() const noexcept {}
+};
+
 }  // namespace engine

@@ -1,13 +1,8 @@
 #include "engine/input/GamepadSource.h"
 
-#include <SDL.h>
-
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/input/InputNames.h"
 #include "engine/input/StickShaping.h"
 
@@ -20,92 +15,39 @@ struct Stick {
 };
 
 struct ButtonBinding {
-    SDL_GameControllerButton button;
+    PadButton button;
     Control control;
 };
 
 const ButtonBinding kButtonMap[] = {
-    {SDL_CONTROLLER_BUTTON_A, std::string(input_names::kJump)},
-    {SDL_CONTROLLER_BUTTON_X, std::string(input_names::kFire1)},
-    {SDL_CONTROLLER_BUTTON_B, std::string(input_names::kFire2)},
-    {SDL_CONTROLLER_BUTTON_Y, KeyCode::E},
-    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, KeyCode::LeftShift},
-    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, KeyCode::C},
-    {SDL_CONTROLLER_BUTTON_LEFTSTICK, std::string(input_names::kWalk)},
-    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, std::string(input_names::kSneak)},
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, KeyCode::Alpha1},
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KeyCode::Alpha2},
-    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyCode::Alpha3},
-    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KeyCode::T},
-    {SDL_CONTROLLER_BUTTON_START, KeyCode::Escape},
+    {PadButton::A, std::string(input_names::kJump)},
+    {PadButton::X, std::string(input_names::kFire1)},
+    {PadButton::B, std::string(input_names::kFire2)},
+    {PadButton::Y, KeyCode::E},
+    {PadButton::LeftShoulder, KeyCode::LeftShift},
+    {PadButton::RightShoulder, KeyCode::C},
+    {PadButton::LeftStick, std::string(input_names::kWalk)},
+    {PadButton::RightStick, std::string(input_names::kSneak)},
+    {PadButton::DPadUp, KeyCode::Alpha1},
+    {PadButton::DPadLeft, KeyCode::Alpha2},
+    {PadButton::DPadDown, KeyCode::Alpha3},
+    {PadButton::DPadRight, KeyCode::T},
+    {PadButton::Start, KeyCode::Escape},
 };
 
-float Normalised(Sint16 raw) { return std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f); }
+using Axes = std::array<float, static_cast<std::size_t>(PadAxis::Count)>;
 
-Stick ReadStick(const std::array<float, SDL_CONTROLLER_AXIS_MAX>& axes, SDL_GameControllerAxis x,
-                SDL_GameControllerAxis downY, float deadZone) {
-    return {ApplyDeadZone(axes[x], deadZone), -ApplyDeadZone(axes[downY], deadZone)};
+float At(const Axes& axes, PadAxis axis) { return axes[static_cast<std::size_t>(axis)]; }
+
+Stick ReadStick(const Axes& axes, PadAxis x, PadAxis downY, float deadZone) {
+    return {ApplyDeadZone(At(axes, x), deadZone), -ApplyDeadZone(At(axes, downY), deadZone)};
 }
 
 }  // namespace
 
-struct GamepadSource::Pad {
-    SDL_GameController* handle = nullptr;  // null for a pad known only from its events
-    std::array<float, SDL_CONTROLLER_AXIS_MAX> axes{};  // raw, in [-1, 1]
-    Stick move;  // the left stick past its dead zone
-    InputFrame live;
-    bool removed = false;  // its releases are reported once more, then it is dropped
-};
-
 GamepadSource::GamepadSource() = default;
 
-GamepadSource::~GamepadSource() {
-    for (auto& [instance, pad] : pads_) {
-        if (pad->handle) SDL_GameControllerClose(pad->handle);
-    }
-}
-
-void GamepadSource::HandleEvent(const SDL_Event& event) {
-    switch (event.type) {
-        case SDL_CONTROLLERDEVICEADDED: Open(event.cdevice.which); break;
-        case SDL_CONTROLLERDEVICEREMOVED: Remove(event.cdevice.which); break;
-        case SDL_CONTROLLERAXISMOTION: {
-            Pad& pad = PadFor(event.caxis.which);
-            if (event.caxis.axis >= pad.axes.size()) break;
-            pad.axes[event.caxis.axis] = Normalised(event.caxis.value);
-            UpdateMove(pad);
-            break;
-        }
-        case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: {
-            Pad& pad = PadFor(event.cbutton.which);
-            for (const ButtonBinding& binding : kButtonMap) {
-                if (binding.button == event.cbutton.button) {
-                    pad.live.Set(binding.control, event.type == SDL_CONTROLLERBUTTONDOWN);
-                }
-            }
-            break;
-        }
-        default: break;
-    }
-}
-
-void GamepadSource::Open(int deviceIndex) {
-    SDL_GameController* handle = SDL_GameControllerOpen(deviceIndex);
-    if (!handle) {
-        Log::Warning(std::string("Input: cannot open game controller: ") + SDL_GetError());
-        return;
-    }
-    const SDL_JoystickID instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(handle));
-    Pad& pad = PadFor(instance);
-    if (pad.handle) {
-        SDL_GameControllerClose(handle);  // announced twice; SDL counts every open
-        return;
-    }
-    pad.handle = handle;
-    const char* name = SDL_GameControllerName(handle);
-    Log::Info(std::string("Input: game controller connected: ") + (name ? name : "unnamed"));
-}
+GamepadSource::~GamepadSource() = default;
 
 GamepadSource::Pad& GamepadSource::PadFor(std::int32_t instance) {
     auto& pad = pads_[instance];
@@ -113,21 +55,36 @@ GamepadSource::Pad& GamepadSource::PadFor(std::int32_t instance) {
     return *pad;
 }
 
-void GamepadSource::Remove(std::int32_t instance) {
-    const auto found = pads_.find(instance);
+void GamepadSource::SetAxis(std::int32_t pad, PadAxis axis, float value) {
+    if (axis >= PadAxis::Count) return;
+    Pad& target = PadFor(pad);
+    target.axes[static_cast<std::size_t>(axis)] = std::clamp(value, -1.0f, 1.0f);
+    UpdateMove(target);
+}
+
+void GamepadSource::SetButton(std::int32_t pad, PadButton button, bool down) {
+    Pad& target = PadFor(pad);
+    for (const ButtonBinding& binding : kButtonMap) {
+        if (binding.button == button) target.live.Set(binding.control, down);
+    }
+}
+
+void GamepadSource::Disconnect(std::int32_t pad) {
+    const auto found = pads_.find(pad);
     if (found == pads_.end()) return;
-    Pad& pad = *found->second;
-    if (pad.handle) SDL_GameControllerClose(pad.handle);
-    pad.handle = nullptr;
-    pad.axes.fill(0.0f);
-    pad.move = {};
-    pad.live.ReleaseAll();  // nothing stays held by a pad that is gone
-    pad.removed = true;
+    Pad& target = *found->second;
+    target.handle.reset();
+    target.axes.fill(0.0f);
+    target.moveX = target.moveY = 0.0f;
+    target.live.ReleaseAll();  // nothing stays held by a pad that is gone
+    target.removed = true;
 }
 
 void GamepadSource::UpdateMove(Pad& pad) const {
-    pad.move = ReadStick(pad.axes, SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY, stickDeadZone);
-    FollowStickKeys(pad.live, {pad.move.x, pad.move.y}, stickKeyPress, stickKeyRelease);
+    const Stick move = ReadStick(pad.axes, PadAxis::LeftX, PadAxis::LeftY, stickDeadZone);
+    pad.moveX = move.x;
+    pad.moveY = move.y;
+    FollowStickKeys(pad.live, {move.x, move.y}, stickKeyPress, stickKeyRelease);
 }
 
 InputFrame GamepadSource::TakeFrame(float frameSeconds) {
@@ -135,11 +92,11 @@ InputFrame GamepadSource::TakeFrame(float frameSeconds) {
     InputFrame frame;
     for (auto& [instance, pad] : pads_) {
         const auto& axes = pad->axes;
-        const Stick look = ReadStick(axes, SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY, stickDeadZone);
-        const float zoom = ApplyDeadZone(axes[SDL_CONTROLLER_AXIS_TRIGGERRIGHT], triggerDeadZone) -
-                           ApplyDeadZone(axes[SDL_CONTROLLER_AXIS_TRIGGERLEFT], triggerDeadZone);
-        pad->live.SetAxis(kHorizontal, pad->move.x);
-        pad->live.SetAxis(kVertical, pad->move.y);
+        const Stick look = ReadStick(axes, PadAxis::RightX, PadAxis::RightY, stickDeadZone);
+        const float zoom = ApplyDeadZone(At(axes, PadAxis::TriggerRight), triggerDeadZone) -
+                           ApplyDeadZone(At(axes, PadAxis::TriggerLeft), triggerDeadZone);
+        pad->live.SetAxis(kHorizontal, pad->moveX);
+        pad->live.SetAxis(kVertical, pad->moveY);
         pad->live.SetAxis(kMouseX, look.x * lookRate * frameSeconds);
         pad->live.SetAxis(kMouseY, look.y * lookRate * frameSeconds);
         pad->live.SetAxis(kMouseScrollWheel, zoom * zoomRate * frameSeconds);

@@ -61,4 +61,9 @@ std::optional<KeyCode> KeyCodeFromValue(int value) {
     return entry ? std::optional(entry->first) : std::nullopt;
 }
 
+std::string_view KeyCodeName(KeyCode key) {
+    const Entry* entry = FindEntry([key](const Entry& e) { return e.first == key; });
+    return entry ? entry->second : std::string_view();
+}
+
 }  // namespace engine

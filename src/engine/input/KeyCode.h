@@ -75,5 +75,7 @@ enum class KeyCode : int {
 // By the enumerator's own name: "W", "LeftShift", "Alpha1".
 std::optional<KeyCode> KeyCodeFromName(std::string_view name);
 std::optional<KeyCode> KeyCodeFromValue(int value);
+// The enumerator's own name, as KeyCodeFromName reads it.
+std::string_view KeyCodeName(KeyCode key);
 
 }  // namespace engine

@@ -1,35 +1,11 @@
 #include "engine/input/KeyboardMouseSource.h"
 
-#include <SDL.h>
-
 #include <array>
-#include <optional>
 
 #include "engine/input/InputNames.h"
 
 namespace engine {
 namespace {
-
-std::optional<KeyCode> FromSdlKey(SDL_Keycode key) {
-    // Below the scancode range SDL's key codes are the characters themselves, as ours are.
-    if ((key & SDLK_SCANCODE_MASK) == 0) return KeyCodeFromValue(key);
-    if (key >= SDLK_F1 && key <= SDLK_F12) {
-        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
-    }
-    switch (key) {
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RALT: return KeyCode::RightAlt;
-        case SDLK_LALT: return KeyCode::LeftAlt;
-        default: return std::nullopt;
-    }
-}
 
 struct KeyButton {
     KeyCode key;
@@ -43,36 +19,6 @@ constexpr std::array kKeyButtons{
 
 }  // namespace
 
-void KeyboardMouseSource::HandleEvent(const SDL_Event& event) {
-    switch (event.type) {
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: SetKey(event.key.keysym.sym, event.type == SDL_KEYDOWN); break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            // Touches arrive again as finger events; their mouse echo must not fire attacks.
-            if (event.button.which != SDL_TOUCH_MOUSEID) {
-                SetMouseButton(event.button.button, event.type == SDL_MOUSEBUTTONDOWN);
-            }
-            break;
-        case SDL_MOUSEMOTION:
-            if (event.motion.which != SDL_TOUCH_MOUSEID) {
-                mouseX_ += static_cast<float>(event.motion.xrel) * mouseSensitivity;
-                mouseY_ -= static_cast<float>(event.motion.yrel) * mouseSensitivity;  // up is positive
-            }
-            break;
-        case SDL_MOUSEWHEEL: {
-            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-            scroll_ += static_cast<float>(event.wheel.y) * flip * wheelStep;
-            break;
-        }
-        case SDL_FINGERDOWN:
-        case SDL_FINGERUP:
-            SetFinger(event.tfinger.touchId, event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
-            break;
-        default: break;
-    }
-}
-
 InputFrame KeyboardMouseSource::TakeFrame(float) {
     using namespace input_names;
     live_.SetAxis(kHorizontal, KeyAxis(KeyCode::A, KeyCode::LeftArrow, KeyCode::D, KeyCode::RightArrow));
@@ -84,21 +30,19 @@ InputFrame KeyboardMouseSource::TakeFrame(float) {
     return live_.TakeFrame();
 }
 
-void KeyboardMouseSource::SetKey(std::int32_t sdlKey, bool down) {
-    const std::optional<KeyCode> key = FromSdlKey(sdlKey);
-    if (!key) return;
-    live_.Set(*key, down);
+void KeyboardMouseSource::SetKey(KeyCode key, bool down) {
+    live_.Set(key, down);
     for (const KeyButton& binding : kKeyButtons) {
-        if (binding.key == *key) live_.Set(std::string(binding.button), down);
+        if (binding.key == key) live_.Set(std::string(binding.button), down);
     }
 }
 
-void KeyboardMouseSource::SetMouseButton(std::uint8_t button, bool down) {
-    if (button == SDL_BUTTON_LEFT) {
+void KeyboardMouseSource::SetMouseButton(MouseButton button, bool down) {
+    if (button == MouseButton::Left) {
         live_.Set(std::string(input_names::kFire1), down);
         leftMouseHeld_ = down;
         UpdatePointer();
-    } else if (button == SDL_BUTTON_RIGHT) {
+    } else if (button == MouseButton::Right) {
         live_.Set(std::string(input_names::kFire2), down);
     }
 }
@@ -111,6 +55,13 @@ void KeyboardMouseSource::SetFinger(std::int64_t touch, std::int64_t finger, boo
     }
     UpdatePointer();
 }
+
+void KeyboardMouseSource::MoveMouse(float pixelsRight, float pixelsDown) {
+    mouseX_ += pixelsRight * mouseSensitivity;
+    mouseY_ -= pixelsDown * mouseSensitivity;  // up is positive
+}
+
+void KeyboardMouseSource::TurnWheel(float notchesAway) { scroll_ += notchesAway * wheelStep; }
 
 void KeyboardMouseSource::UpdatePointer() { live_.Set(PrimaryPointer{}, leftMouseHeld_ || !fingers_.empty()); }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Keyboard, mouse and touch, fed by the platform layer with every SDL event it pumps.
+// Keyboard, mouse and touch, fed by the platform layer with every SDL event it pumps (or, in the
+// browser, with the page's events through the same calls HandleEvent makes).
 //
 // Bindings: W/S/A/D and the arrows move (Horizontal, Vertical), Space is "Jump", the X and V keys
 // are also the buttons "X" and "V", the left and right mouse buttons are "Fire1" and "Fire2",
@@ -20,13 +21,18 @@ public:
     float mouseSensitivity = 0.1f;  // Mouse X / Mouse Y units per pixel of motion
     float wheelStep = 0.1f;         // Mouse ScrollWheel units per wheel notch
 
+    enum class MouseButton { Left, Right, Other };
+
     void HandleEvent(const SDL_Event& event);
     InputFrame TakeFrame(float frameSeconds) override;
 
-private:
-    void SetKey(std::int32_t sdlKey, bool down);
-    void SetMouseButton(std::uint8_t button, bool down);
+    void SetKey(KeyCode key, bool down);
+    void SetMouseButton(MouseButton button, bool down);
     void SetFinger(std::int64_t touch, std::int64_t finger, bool down);
+    void MoveMouse(float pixelsRight, float pixelsDown);
+    void TurnWheel(float notchesAway);
+
+private:
     void UpdatePointer();
     float KeyAxis(KeyCode negative, KeyCode negativeAlt, KeyCode positive, KeyCode positiveAlt) const;
 

@@ -4,6 +4,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/ConeTwistJoint.h"
+#include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -15,6 +17,8 @@ void RegisterPhysicsComponents(ComponentRegistry& registry) {
     registry.Register<SphereCollider>("SphereCollider");
     registry.Register<CapsuleCollider>("CapsuleCollider");
     registry.Register<CharacterController>("CharacterController");
+    registry.Register<ConeTwistJoint>("ConeTwistJoint");
+    registry.Register<HingeJoint>("HingeJoint");
 }
 
 }  // namespace engine

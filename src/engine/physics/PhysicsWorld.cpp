@@ -13,6 +13,8 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/FlushSeams.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/JointSet.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/Queries.h"
 #include "engine/physics/Rigidbody.h"
@@ -108,6 +110,7 @@ public:
     ShapeCache shapes;
     ContactTracker contacts;
     BodyRegistry bodies;
+    JointSet joints{bullet.world()};
     std::uint32_t nextId = 1;
     Vec3 gravity{0.0f};
 
@@ -161,6 +164,7 @@ PhysicsBody& PhysicsWorld::Impl::Create(PhysicsBody::Kind kind, Transform& trans
 }
 
 void PhysicsWorld::Impl::Remove(PhysicsBody& body) {
+    joints.Release(body);
     contacts.Forget(body);
     if (btRigidBody* rigid = body.rigid()) {
         bullet.world().removeRigidBody(rigid);
@@ -174,6 +178,7 @@ void PhysicsWorld::Impl::Remove(PhysicsBody& body) {
 void PhysicsWorld::Impl::Build(PhysicsBody& body) {
     if (body.object) {
         if (body.rigid()) {
+            joints.Release(body);
             bullet.world().removeRigidBody(body.rigid());
         } else {
             bullet.world().removeCollisionObject(body.object.get());
@@ -202,7 +207,8 @@ void PhysicsWorld::Impl::Build(PhysicsBody& body) {
 
 void PhysicsWorld::Impl::ApplyRigidSettings(PhysicsBody& body) {
     btRigidBody& rigid = *body.rigid();
-    const Rigidbody& settings = *body.rigidbody;
+    Rigidbody& settings = *body.rigidbody;
+    const bool wasKinematic = body.builtKinematic;
     body.builtMass = settings.mass;
     body.builtKinematic = settings.isKinematic;
     body.builtGravity = settings.useGravity;
@@ -212,6 +218,10 @@ void PhysicsWorld::Impl::ApplyRigidSettings(PhysicsBody& body) {
         rigid.setMassProps(0.0f, btVector3(0, 0, 0));
         rigid.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
         rigid.setActivationState(DISABLE_DEACTIVATION);
+        // A kinematic body is moved by its transform; it keeps no speed of its own for later.
+        rigid.setLinearVelocity(btVector3(0, 0, 0));
+        rigid.setAngularVelocity(btVector3(0, 0, 0));
+        settings.velocity_ = settings.angularVelocity_ = Vec3(0.0f);
     } else {
         const float mass = std::max(settings.mass, 1e-4f);
         btVector3 inertia(0, 0, 0);
@@ -220,6 +230,11 @@ void PhysicsWorld::Impl::ApplyRigidSettings(PhysicsBody& body) {
         rigid.setCollisionFlags(flags);
         rigid.forceActivationState(ACTIVE_TAG);
         rigid.setDeactivationTime(0.0f);
+        // Set while it was still kinematic, for when it moves by itself.
+        if (wasKinematic) {
+            rigid.setLinearVelocity(ToBullet(settings.velocity_));
+            rigid.setAngularVelocity(ToBullet(settings.angularVelocity_));
+        }
     }
     rigid.setFlags(rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     rigid.setGravity(settings.useGravity && !settings.isKinematic ? ToBullet(gravity) : btVector3(0, 0, 0));
@@ -400,7 +415,8 @@ std::vector<ContactEvent> PhysicsWorld::Impl::CollectEvents() {
         std::vector<ContactPoint> points;
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
             const btManifoldPoint& contact = manifold.getContactPoint(p);
-            if (contact.getDistance() > kTouchDistance) continue;
+            // A point still a little apart that the step had to push on met it within the step.
+            if (contact.getDistance() > kTouchDistance && !(contact.getAppliedImpulse() > 0.0f)) continue;
             const Vec3 point = FromBullet((contact.getPositionWorldOnA() + contact.getPositionWorldOnB()) * 0.5f);
             // Bullet's normal points from b towards a; the event wants it from `second` to `first`.
             const Vec3 normal = FromBullet(contact.m_normalWorldOnB) * (a->id < b->id ? 1.0f : -1.0f);
@@ -429,6 +445,13 @@ std::vector<ContactEvent> PhysicsWorld::Impl::CollectEvents() {
 void PhysicsWorld::Impl::ShowInterpolated(float fraction) {
     for (PhysicsBody* body : bodies.moving()) {
         if (!body->IsDynamic() || !body->rigidbody->interpolate) continue;
+        // A contact or trigger handler of the last step moved it: that pose stands, as any other
+        // pose a script sets does, and the next step starts from it.
+        if (const Pose now = ReadPose(*body->transform); !(now == body->lastPose)) {
+            body->stepFrom = body->stepTo = now;
+            body->scriptPosePending = true;
+            continue;
+        }
         const Pose shown{glm::mix(body->stepFrom.position, body->stepTo.position, fraction),
                          Slerp(body->stepFrom.rotation, body->stepTo.rotation, fraction)};
         body->transform->SetPositionAndRotation(shown.position, shown.rotation);
@@ -527,6 +550,7 @@ void PhysicsWorld::BeginFrame() { impl_->RestoreStepPoses(); }
 void PhysicsWorld::AfterFixedUpdate() {
     const float dt = engine_.time().fixedDeltaTime;
     impl_->Sync(dt);
+    impl_->joints.Prepare();
     {
         const SeamScope seams(impl_->bullet.world());
         impl_->bullet.world().stepSimulation(dt, 0, dt);
@@ -605,6 +629,18 @@ void PhysicsWorld::Detach(Rigidbody& rigidbody) {
         Attach(*shapeSource);
     }
     impl_->RefreshRiders(rigidbody.transform());
+}
+
+void PhysicsWorld::Attach(Joint& joint) {
+    if (joint.world_) return;
+    joint.world_ = this;
+    impl_->joints.Add(joint);
+}
+
+void PhysicsWorld::Detach(Joint& joint) {
+    if (!joint.world_) return;
+    joint.world_ = nullptr;
+    impl_->joints.Remove(joint);
 }
 
 bool PhysicsWorld::Cast(const SweepShape& shape, const Vec3& direction, float maxDistance, LayerMask mask,

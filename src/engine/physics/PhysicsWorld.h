@@ -15,6 +15,7 @@ namespace engine {
 class CharacterController;
 class Collider;
 class Engine;
+class Joint;
 class Rigidbody;
 struct SweepShape;
 struct PhysicsBody;
@@ -51,6 +52,8 @@ public:
     void Detach(Collider& collider);
     void Attach(Rigidbody& rigidbody);
     void Detach(Rigidbody& rigidbody);
+    void Attach(Joint& joint);
+    void Detach(Joint& joint);
     // A controller's own sweep and move.
     bool SweepController(const CharacterController& controller, const Vec3& from, const Vec3& direction,
                          float distance, RaycastHit& hit) const;

@@ -37,7 +37,14 @@ void Rigidbody::OnDisable() {
     if (world_) world_->Detach(*this);
 }
 
-Vec3 Rigidbody::velocity() const { return body_ ? FromBullet(body_->rigid()->getLinearVelocity()) : velocity_; }
+namespace {
+// Out of the world, or turned dynamic since the last step: the velocity it was given waits here.
+bool Pending(const PhysicsBody* body, bool isKinematic) { return !body || (body->builtKinematic && !isKinematic); }
+}  // namespace
+
+Vec3 Rigidbody::velocity() const {
+    return Pending(body_, isKinematic) ? velocity_ : FromBullet(body_->rigid()->getLinearVelocity());
+}
 
 void Rigidbody::SetVelocity(const Vec3& velocity) {
     velocity_ = velocity;
@@ -48,7 +55,7 @@ void Rigidbody::SetVelocity(const Vec3& velocity) {
 }
 
 Vec3 Rigidbody::angularVelocity() const {
-    return body_ ? FromBullet(body_->rigid()->getAngularVelocity()) : angularVelocity_;
+    return Pending(body_, isKinematic) ? angularVelocity_ : FromBullet(body_->rigid()->getAngularVelocity());
 }
 
 void Rigidbody::SetAngularVelocity(const Vec3& angularVelocity) {

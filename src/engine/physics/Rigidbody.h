@@ -49,6 +49,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend class JointSet;
     PhysicsWorld* world_ = nullptr;
     PhysicsBody* body_ = nullptr;
     // Kept while the body is out of the world.

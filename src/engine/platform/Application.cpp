@@ -5,7 +5,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/platform/ProcessLauncher.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/SystemBrowser.h"
+#include "engine/platform/SystemBusySign.h"
 
 namespace engine {
 
@@ -22,15 +24,22 @@ std::string Printable(std::string_view text) {
     std::replace_if(shown.begin(), shown.end(), [](char c) { return std::iscntrl(static_cast<unsigned char>(c)) != 0; }, '?');
     return shown;
 }
-
-bool OpenWithXdgOpen(const std::string& url) {
-    const auto child = LaunchProgram("xdg-open", {url});
-    if (child) ReapInBackground(*child);
-    return child.has_value();
-}
 }  // namespace
 
-Application::Application(Engine& engine) : engine_(engine), browser_(OpenWithXdgOpen) {}
+Application::Application(Engine& engine) : engine_(engine), browser_(OpenInSystemBrowser) {
+    engine_.scenes().sceneLoaded += [this](const std::string&) { StopActivityIndicator(); };
+}
+
+void Application::StartActivityIndicator() {
+    activityIndicator_ = true;
+    ShowSystemBusySign(true);
+}
+
+void Application::StopActivityIndicator() {
+    if (!activityIndicator_) return;
+    activityIndicator_ = false;
+    ShowSystemBusySign(false);
+}
 
 void Application::Quit() { engine_.Quit(); }
 

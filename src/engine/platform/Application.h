@@ -22,12 +22,20 @@ public:
     // else is refused with a log line. Returns whether the browser was started.
     bool OpenUrl(std::string_view url);
     static bool IsOpenableUrl(std::string_view url);
-    // xdg-open by default.
+    // The system browser by default (xdg-open; a new tab in the browser build).
     void SetBrowser(Browser browser) { browser_ = std::move(browser); }
 
+    // The system's busy sign while a scene loads (the wait cursor on a desktop); it goes when the
+    // next scene has loaded.
+    void StartActivityIndicator();
+    bool activityIndicatorShown() const { return activityIndicator_; }
+
 private:
+    void StopActivityIndicator();
+
     Engine& engine_;
     Browser browser_;
+    bool activityIndicator_ = false;
 };
 
 }  // namespace engine

@@ -14,6 +14,11 @@ namespace {
 
 constexpr std::string_view kLogPrefix = "preferences: ";
 
+PreferenceStore::SavedHook& SavedHookSlot() {
+    static PreferenceStore::SavedHook hook;
+    return hook;
+}
+
 std::filesystem::path FromEnvironment(const char* name) {
     const char* value = std::getenv(name);
     return value ? std::filesystem::path(value) : std::filesystem::path();
@@ -141,7 +146,10 @@ std::optional<std::string> PreferenceStore::Save() {
     }
     if (auto error = WriteFileDurably(file_, text)) return error;
     unsaved_ = false;
+    if (SavedHookSlot()) SavedHookSlot()(file_);
     return std::nullopt;
 }
+
+void PreferenceStore::SetSavedHook(SavedHook hook) { SavedHookSlot() = std::move(hook); }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // when the store is destroyed.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,11 @@ class PreferenceStore {
     std::optional<std::string> Save();
 
     const std::filesystem::path& file() const { return file_; }
+
+    // Runs after every file a store has written, for a platform whose files reach lasting storage
+    // only on request (the browser's IndexedDB).
+    using SavedHook = std::function<void(const std::filesystem::path& file)>;
+    static void SetSavedHook(SavedHook hook);
 
   private:
     void Load();

@@ -3,9 +3,16 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <vector>
 
+#include "engine/render/GlslEs.h"
+
 namespace engine {
 
 namespace {
+#ifdef __EMSCRIPTEN__
+constexpr bool kWebGl = true;
+#else
+constexpr bool kWebGl = false;
+#endif
 std::string InfoLog(GLuint object, bool isProgram) {
     GLint length = 0;
     isProgram ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length) : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
@@ -17,7 +24,9 @@ std::string InfoLog(GLuint object, bool isProgram) {
 
 GLuint Compile(GLenum stage, const char* source, std::string& error) {
     const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    const std::string text = kWebGl ? ToGlslEs300(source) : std::string(source);
+    const char* sourceText = text.c_str();
+    glShaderSource(shader, 1, &sourceText, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

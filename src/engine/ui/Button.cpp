@@ -8,9 +8,11 @@ void Button::Describe(FieldList<Button>& fields) {
         .field("image", &Button::image)
         .field("pressedImage", &Button::pressedImage)
         .field("disabledImage", &Button::disabledImage)
+        .field("overrideImage", &Button::overrideImage)
         .field("color", &Button::color)
         .field("pressedColor", &Button::pressedColor)
         .field("disabledColor", &Button::disabledColor)
+        .field("focusColor", &Button::focusColor)
         .field("onClick", &Button::onClick);
 }
 
@@ -20,13 +22,17 @@ void Button::Draw(UiPainter& painter) const {
     } else if (pressed()) {
         painter.Quad(screenRect(), pressedImage ? pressedImage : image, pressedColor);
     } else {
-        painter.Quad(screenRect(), image, color);
+        painter.Quad(screenRect(), overrideImage ? overrideImage : image, focused ? focusColor : color);
     }
 }
 
 void Button::Released(const UiPointer& pointer) {
     over_ = false;
-    if (!pointer.inside || !interactable) return;
+    if (pointer.inside) Click();
+}
+
+void Button::Click() {
+    if (!interactable) return;
     onClick.Invoke();
     clicked.Raise();
 }

@@ -16,9 +16,11 @@ public:
     Sprite image;
     Sprite pressedImage;   // while held down over it; the image when unset
     Sprite disabledImage;  // while not interactable; the image when unset
+    Sprite overrideImage;  // shown instead of `image` while set (a selected look); `image` stays
     Color color = kWhite;
     Color pressedColor = Color32(200, 200, 200);
     Color disabledColor = Color32(255, 255, 255, 128);
+    Color focusColor = Color32(255, 214, 110);  // while keyboard or controller navigation is on it
     ClickTarget onClick;  // the scene's handler, called before `clicked`
 
     Event<> clicked;
@@ -26,6 +28,9 @@ public:
     static void Describe(FieldList<Button>& fields);
 
     bool pressed() const { return held() && over_; }
+    // What a press released over it does, for keyboards and controllers.
+    void Click();
+    bool focused = false;
     void Draw(UiPainter& painter) const override;
 
 private:

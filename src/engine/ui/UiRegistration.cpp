@@ -3,6 +3,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonNavigation.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Slider.h"
@@ -24,6 +25,7 @@ void RegisterUiComponents(ComponentRegistry& registry, Engine& engine) {
     registry.Register<RawImage>("RawImage");
     registry.Register<Text>("Text");
     registry.Register<Button>("Button");
+    registry.Register<ButtonNavigation>("ButtonNavigation");
     registry.Register<Slider>("Slider");
     registry.Register<TouchControls>("TouchControls");
     registry.Register<TouchStick>("TouchStick");

@@ -73,17 +73,21 @@ bool UiSystem::OnPointer(const PointerEvent& event) {
         event.phase == PointerPhase::Up ? widget->PointerUp(pointer) : widget->PointerMove(pointer);
         return true;
     }
-    // The topmost widget, drawn last, takes the press.
+    Widget* widget = TopmostAt(pointer.position);
+    if (!widget) return false;
+    pointer.inside = true;
+    held_[event.id] = widget;
+    widget->PointerDown(pointer);
+    return true;
+}
+
+Widget* UiSystem::TopmostAt(Vec2 pixels) const {
+    // The topmost widget is drawn last.
     const std::vector<Widget*> widgets = Widgets();
     for (auto each = widgets.rbegin(); each != widgets.rend(); ++each) {
-        Widget* widget = *each;
-        if (!widget->Interactive() || !widget->screenRect().Contains(pointer.position)) continue;
-        pointer.inside = true;
-        held_[event.id] = widget;
-        widget->PointerDown(pointer);
-        return true;
+        if ((*each)->Interactive() && (*each)->screenRect().Contains(pixels)) return *each;
     }
-    return false;
+    return nullptr;
 }
 
 void UiSystem::AppendOverlay(std::vector<OverlayQuad>& overlay, int, int) {

@@ -27,6 +27,9 @@ public:
     // The shown widgets of the scene, bottom first.
     std::vector<Widget*> Widgets() const;
 
+    // The widget a press at `pixels` would reach: the topmost interactive one there, or null.
+    Widget* TopmostAt(Vec2 pixels) const;
+
     // <content root>/sprites/NAME.png, read once and kept.
     ReadError LoadSprite(std::string_view name, Sprite& out);
 

@@ -71,6 +71,24 @@ TEST_P(ScriptMoveTest, ScriptMoveStandsWithOrWithoutAStepInItsFrame) {
 // At 60 fps over 50 Hz steps every sixth frame has no step; frames 3 to 8 cover each phase.
 INSTANTIATE_TEST_SUITE_P(FramePhases, ScriptMoveTest, ::testing::Range(3, 9));
 
+// Sends whatever enters its trigger back to a spot, from inside the trigger callback.
+class SendBack : public Component {
+public:
+    Vec3 to{0.0f};
+    void OnTriggerEnter(Collider& other) override { other.transform().SetPosition(to); }
+};
+
+TEST_F(InterpolatedPairTest, AMoveMadeInATriggerCallbackStands) {
+    GameObject& gate = Box("Gate", {1.5f, 50, 0}, {0.5f, 4, 4});
+    gate.GetComponent<BoxCollider>()->isTrigger = true;
+    gate.AddComponent<SendBack>().to = {-20, 50, 0};
+    Frames(60);
+    // It glided into the gate once, was sent back and glides on from there, never back to the gate.
+    EXPECT_GT(moved.transform().position().x, -20.0f);
+    EXPECT_LT(moved.transform().position().x, -19.0f);
+    EXPECT_NEAR(moved.GetComponent<Rigidbody>()->velocity().x, 1.0f, 1e-5f);
+}
+
 TEST_F(PhysicsWorldTest, InterpolatedBodyShowsASmoothPoseBetweenSteps) {
     GameObject& hero = Ball("Hero", {0, 50, 0});
     Rigidbody& rb = Dynamic(hero);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -59,7 +60,7 @@ TEST_F(OpenUrlTest, QuitAsksTheEngineToStop) {
 }
 
 TEST(ProcessLauncherTest, PassesArgumentsVerbatimWithoutAShell) {
-    const auto dir = std::filesystem::temp_directory_path() / "kurokumo-launch-test";
+    const auto dir = std::filesystem::temp_directory_path() / ("kurokumo-launch-test-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::string name = "a;b $(echo c) `d`";

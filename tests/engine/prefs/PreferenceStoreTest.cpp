@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "TempDirectory.h"
 #include "engine/core/Log.h"
@@ -135,6 +136,32 @@ TEST_F(PreferenceStoreTest, ASaveThatCannotWriteSaysWhatFailedAndKeepsTheWritesP
     // Closing retries the pending write and reports the failure as an error line.
     EXPECT_EQ(log.Count("preferences: "), 1);
     EXPECT_EQ(log.lines().at(0).level, Log::Level::Error);
+}
+
+// The browser build copies its files to IndexedDB from this hook, so it must follow every write
+// that reached the file, and only those.
+TEST_F(PreferenceStoreTest, TheSavedHookFollowsEveryWrittenSaveAndNoOther) {
+    std::vector<std::filesystem::path> saved;
+    PreferenceStore::SetSavedHook([&saved](const std::filesystem::path& file) { saved.push_back(file); });
+    directory.Write("occupied", "a file where the data directory should be");
+    {
+        PreferenceStore store(directory.path());
+        EXPECT_EQ(store.Save(), std::nullopt);  // nothing pending: no write, no hook
+        store.SetInt("level", 3);
+        EXPECT_EQ(store.Save(), std::nullopt);
+        store.SetInt("level", 4);
+        EXPECT_EQ(store.Save(), std::nullopt);
+
+        PreferenceStore blocked(directory.path() / "occupied");
+        blocked.SetInt("level", 5);
+        EXPECT_TRUE(blocked.Save().has_value());
+        EXPECT_EQ(saved.size(), 2u) << "a failed save ran the hook";
+        store.SetInt("score", 9);
+    }
+    PreferenceStore::SetSavedHook(nullptr);
+    // The store's close saved what was pending, and said so too.
+    const std::filesystem::path file = directory.path() / PreferenceStore::kFileName;
+    EXPECT_EQ(saved, (std::vector<std::filesystem::path>{file, file, file}));
 }
 
 TEST(PreferenceStoreDefaultDirectory, FollowsTheDataHomeConvention) {

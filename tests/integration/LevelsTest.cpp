@@ -1,0 +1,97 @@
+// The levels of the game scene as the player gets them: each built level is won by its checked-in
+// replay once its targets are gone, never before; level 2 is a foggy night; every level puts the
+// hero at its own start.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "GamePlayLevel.h"
+#include "OwnDataDirectory.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Text.h"
+#include "game/LevelManager.h"
+
+namespace kurokumo::test {
+namespace {
+
+std::string Replay(int level) {
+    std::ifstream file(KUROKUMO_TEST_DIR "/fixtures/level" + std::to_string(level) + "-win.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class BuiltLevelTest : public GamePlayLevel, public ::testing::WithParamInterface<int> {
+protected:
+    LevelManager& Levels() { return *engine.scene().FindObjectOfType<LevelManager>(); }
+    int TargetsLeft() {
+        const auto& targets = Levels().levelStuffs.at(static_cast<std::size_t>(GetParam() - 1)).transforms;
+        int left = 0;
+        for (const auto& target : targets) left += target ? 1 : 0;
+        return left;
+    }
+};
+
+TEST_P(BuiltLevelTest, ItsReplayWinsItWithEveryTargetGone) {
+    persistence::Preferences::Instance().SetScore(0);
+    Start(GetParam(), GetParam());
+    const int targets = TargetsLeft();
+    ASSERT_GT(targets, 0);
+    Play(Replay(GetParam()));
+    for (int frame = 0; frame < 3000 && manager->state() != GameFlow::LevelComplete; ++frame) {
+        Run(1);
+        ASSERT_FALSE(manager->state() == GameFlow::LevelComplete && TargetsLeft() > 0) << "won with targets left";
+        ASSERT_NE(manager->state(), GameFlow::GameOver);
+    }
+    ASSERT_EQ(manager->state(), GameFlow::LevelComplete);
+    EXPECT_EQ(TargetsLeft(), 0);
+    EXPECT_EQ(persistence::Preferences::Instance().Score(), targets * 200);
+    EXPECT_EQ(Levels().gamescore->text, "Coins: " + std::to_string(targets * 200));
+    EXPECT_EQ(persistence::Preferences::Instance().LevelUnlock(), GetParam() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BuiltLevelTest, ::testing::Values(1, 2),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+TEST_F(GamePlayLevel, LevelTwoIsAFoggyNightAndLevelOneIsNot) {
+    Start(2, 2);
+    const engine::RenderSettings& night = engine.Service<engine::RenderSystem>().settings();
+    EXPECT_TRUE(night.fog);
+    EXPECT_LT(night.skyTop.b, 0.3f);
+    Start(1, 2);
+    EXPECT_FALSE(engine.Service<engine::RenderSystem>().settings().fog);
+}
+
+TEST_F(GamePlayLevel, LevelOnesFerryCarriesTheHero) {
+    Start(1, 1);
+    engine::GameObject* deck = engine.scene().Find("Level1/Ferry/Deck");
+    ASSERT_NE(deck, nullptr);
+    hero->transform().SetPosition(deck->transform().position() + engine::Vec3(0, 0.16f, 0));
+    Run(10);
+    ASSERT_NE(hero->transform().parent(), nullptr);  // riding
+    const float from = hero->transform().position().z;
+    const float offset = from - deck->transform().position().z;
+    Run(150);  // 3 s of the 4 s out
+    EXPECT_GT(hero->transform().position().z, from + 3.0f);
+    EXPECT_NEAR(hero->transform().position().z - deck->transform().position().z, offset, 0.2f);
+}
+
+class StartPointTest : public GamePlayLevel, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StartPointTest, TheHeroStartsAtHisLevelsStartPoint) {
+    Start(GetParam(), GetParam());
+    const engine::GameObject* start = engine.scene().Find("Level" + std::to_string(GetParam()) + "/Start");
+    ASSERT_NE(start, nullptr);
+    const engine::Vec3 at = hero->transform().position();
+    const engine::Vec3 want = start->transform().position();
+    EXPECT_NEAR(at.x, want.x, 1e-3f);
+    EXPECT_NEAR(at.z, want.z, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, StartPointTest, ::testing::Range(1, 9),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+}  // namespace
+}  // namespace kurokumo::test
