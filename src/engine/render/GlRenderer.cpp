@@ -229,7 +229,6 @@ void GlRenderer::State::SetSceneUniforms(GlProgram& program, const RenderFrame& 
         program.Set("shadowFade", Vec2(1.0f / (0.19f * farthest), -0.81f / 0.19f));
         // The box's depth, from its orthographic projection, in the map's 0..1.
         const float depthRange = 2.0f / std::abs((*frame.sun->shadowViewProjection)[2][2]);
-        program.Set("shadowDepthCentre", GlShaders::kShadowDepthCentre);
         program.Set("shadowMinVariance", glm::pow(kShadowMinDeviation / depthRange, 2.0f));
         program.Set("shadowNormalMatrix", glm::transpose(glm::inverse(glm::mat3(*frame.sun->shadowViewProjection))));
         const float texel = 1.0f / static_cast<float>(frame.settings.shadowMapSize);

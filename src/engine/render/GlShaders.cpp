@@ -97,14 +97,19 @@ out vec4 fragColor;
 #if SUN_SHADOWS
 in vec3 shadowCoord;
 in float shadowOwnVariance;
-uniform sampler2D shadowMap;      // mean depth and mean square around each texel, filtered
-uniform float shadowDepthCentre;  // which they are kept from
+uniform sampler2D shadowMap;      // each block's mean depth and deviation, in two bytes each
 uniform float shadowMinVariance;  // of depth, for its rounding
 uniform vec2 shadowFade;  // shadows fade out by the squared distance × x + y, up to the shadow distance
 // One lookup: at most this share of the light passes the depths before the point, given their
 // mean and variance (one-sided Chebyshev). Where the shade of two casters overlaps, that bound
 // lets some light through; the cut takes it back, sharpening the edge a little.
-const float kBleedCut = 0.2;
+const float kBleedCut = 0.1;
+// A block's mean depth and deviation.
+vec2 Block(ivec2 at) {
+    const vec2 kJoin = vec2(65280.0, 255.0) / 65535.0;
+    vec4 stored = texelFetch(shadowMap, at, 0);
+    return vec2(dot(stored.rg, kJoin), 0.5 * dot(stored.ba, kJoin));
+}
 // 1 in full sun, 0 in shadow.
 float SunVisibility() {
     vec3 toCamera = worldPosition - cameraPosition;
@@ -112,11 +117,25 @@ float SunVisibility() {
     // Nearer than the shadow distance, a point the camera sees lies inside the map's box.
     if (fade >= 1.0) return 1.0;
     vec3 s = shadowCoord;
-    // Moments, unlike a variance, blend true between texels.
-    vec2 moments = textureLod(shadowMap, s.xy, 0.0).rg;
-    float ahead = max(s.z - shadowDepthCentre - moments.x, 0.0);
+    // The four nearest blocks, blended here: a sampler may round a blended byte to a byte. Their
+    // spread of depths is their own and that of their means about the blend's.
+    ivec2 last = textureSize(shadowMap, 0) - 1;
+    vec2 at = s.xy * vec2(last + 1) - 1.0;  // a block's middle is its texel's upper corner
+    vec2 part = fract(at);
+    ivec2 low = clamp(ivec2(floor(at)), ivec2(0), last);
+    ivec2 high = min(ivec2(floor(at)) + 1, last);
+    vec4 weights = vec4((1.0 - part.x) * (1.0 - part.y), part.x * (1.0 - part.y), (1.0 - part.x) * part.y, part.x * part.y);
+    vec2 blocks[4] = vec2[](Block(low), Block(ivec2(high.x, low.y)), Block(ivec2(low.x, high.y)), Block(high));
+    float mean = 0.0;
+    for (int i = 0; i < 4; ++i) mean += weights[i] * blocks[i].x;
+    float spread = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        float off = blocks[i].x - mean;
+        spread += weights[i] * (blocks[i].y * blocks[i].y + off * off);
+    }
+    float ahead = max(s.z - mean, 0.0);
     // A surface's own slope across the filter is no sign of anything before it.
-    float variance = max(moments.y - moments.x * moments.x - shadowOwnVariance, shadowMinVariance);
+    float variance = max(spread - shadowOwnVariance, shadowMinVariance);
     float passes = variance / (variance + ahead * ahead);
     float lit = clamp((passes - kBleedCut) / (1.0 - kBleedCut), 0.0, 1.0);
     return mix(lit, 1.0, fade);
@@ -161,23 +180,27 @@ void main() {}
 
 const char* const kShadowFilterFragment = R"(#version 330 core
 uniform sampler2D depths;
-uniform float depthCentre;  // depths are kept from here, where they are finest in floats
-out vec2 moments;           // mean depth and mean square, from the centre
-// A binomial over kShadowFilterReach texels either side, along each side.
-const float kWeights[3] = float[](0.25, 0.5, 0.25);
+// Of the 2×2 block up from here: the mean depth and twice the deviation, each as a high and a low
+// byte. Kept apart, the deviation keeps its small values through the rounding.
+out vec4 block;
+// 0..1 in 16 bits, as two bytes.
+vec2 Split(float value) {
+    float steps = floor(clamp(value, 0.0, 1.0) * 65535.0 + 0.5);
+    float high = floor(steps / 256.0);
+    return vec2(high, steps - high * 256.0) / 255.0;
+}
 void main() {
     ivec2 at = ivec2(gl_FragCoord.xy);
     ivec2 last = textureSize(depths, 0) - 1;
-    float taps[9];
+    float taps[4];
     float mean = 0.0;
-    for (int i = 0; i < 9; ++i) {
-        ivec2 offset = ivec2(i % 3, i / 3) - 1;
-        taps[i] = texelFetch(depths, clamp(at + offset, ivec2(0), last), 0).r - depthCentre;
-        mean += kWeights[i % 3] * kWeights[i / 3] * taps[i];
+    for (int i = 0; i < 4; ++i) {
+        taps[i] = texelFetch(depths, min(at + ivec2(i % 2, i / 2), last), 0).r;
+        mean += 0.25 * taps[i];
     }
-    float square = 0.0;
-    for (int i = 0; i < 9; ++i) square += kWeights[i % 3] * kWeights[i / 3] * taps[i] * taps[i];
-    moments = vec2(mean, square);
+    float variance = 0.0;
+    for (int i = 0; i < 4; ++i) variance += 0.25 * (taps[i] - mean) * (taps[i] - mean);
+    block = vec4(Split(mean), Split(2.0 * sqrt(variance)));
 }
 )";
 

@@ -18,15 +18,12 @@ std::string SurfaceFragment(const SurfaceVariant& variant);
 // Depth only, for the shadow map.
 extern const char* const kDepthVertex;
 extern const char* const kDepthOnlyFragment;
-// The shadow map's filter: the weighted mean and mean square of the depths around a texel, drawn
-// over the full-screen triangle where the scissor lets it.
+// The shadow map's filter: the mean depth and deviation of each 2×2 block of the map, each in 16
+// bits over two bytes, drawn over the full-screen triangle where the scissor lets it.
 extern const char* const kShadowFilterFragment;
-// Its weights' variance along one side, in texels squared.
-constexpr float kShadowFilterVariance = 0.5f;
-// The depth the filtered moments are taken from: near the view's own part of the sun's box,
-// which its far end holds, so that their squares keep their variance through float rounding.
-constexpr float kShadowDepthCentre = 0.75f;
-constexpr int kShadowFilterReach = 1;  // texels either side that one pass reads
+// The least variance, along one side in texels squared, that the filter and the blend of its
+// result find in a plane sloping across them.
+constexpr float kShadowFilterVariance = 0.25f;
 // A triangle covering the screen; uv 0..1.
 extern const char* const kFullScreenVertex;
 // The sky gradient behind everything, over the whole screen.

@@ -16,9 +16,9 @@ void SetSampling(GLint filter) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-TexelRect Widened(const TexelRect& area, int reach, int size) {
-    return {std::max(area.x0 - reach, 0), std::max(area.y0 - reach, 0), std::min(area.x1 + reach, size),
-            std::min(area.y1 + reach, size)};
+// The filtered texels whose blocks of depths meet `area`: a block reaches one texel up and right.
+TexelRect Filtered(const TexelRect& area) {
+    return {std::max(area.x0 - 1, 0), std::max(area.y0 - 1, 0), area.x1, area.y1};
 }
 }  // namespace
 
@@ -32,7 +32,6 @@ GlShadowMap::GlShadowMap(GlProgram filter) : filter_(std::move(filter)) {
     glGenVertexArrays(1, &emptyVertexArray_);
     filter_.Use();
     filter_.Set("depths", kSourceUnit);
-    filter_.Set("depthCentre", GlShaders::kShadowDepthCentre);
 }
 
 GlShadowMap::~GlShadowMap() {
@@ -57,9 +56,8 @@ void GlShadowMap::Allocate(int size) {
             glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, layer->texture, 0);
             glDrawBuffer(GL_NONE);
         } else {
-            // Mean depth and mean square; millimetres over a box of a couple of hundred metres
-            // need more than half floats hold.
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RG32F, size, size, 0, GL_RG, GL_FLOAT, nullptr);
+            // Half floats would round the mean square too coarsely for the variance taken from it.
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
             SetSampling(GL_LINEAR);
             glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer->texture, 0);
         }
@@ -90,10 +88,9 @@ void GlShadowMap::EndDrawing(const std::vector<TexelRect>& areas) {
     glBindFramebuffer(GL_FRAMEBUFFER, filtered_.framebuffer);
     glActiveTexture(GL_TEXTURE0 + kSourceUnit);
     glBindTexture(GL_TEXTURE_2D, depth_.texture);
-    // A filtered texel reads the depths up to the filter's reach around it.
     for (const TexelRect& area : areas) {
-        const TexelRect widened = Widened(area, GlShaders::kShadowFilterReach, size_);
-        glScissor(widened.x0, widened.y0, widened.x1 - widened.x0, widened.y1 - widened.y0);
+        const TexelRect filtered = Filtered(area);
+        glScissor(filtered.x0, filtered.y0, filtered.x1 - filtered.x0, filtered.y1 - filtered.y0);
         glDrawArrays(GL_TRIANGLES, 0, 3);
     }
     glDisable(GL_SCISSOR_TEST);

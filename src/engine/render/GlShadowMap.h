@@ -1,7 +1,9 @@
 #pragma once
 // Private to the OpenGL backend: the sun's shadow map. Casters draw their depths into it patch by
-// patch; each drawn patch is then filtered into the mean and mean square of the depths around every
-// texel, which a surface looks up once, filtered, for a soft edge a few texels wide.
+// patch; each drawn patch is then filtered into the mean depth and deviation of each 2×2 block,
+// which a surface blends from the four nearest blocks for a soft edge a few texels wide. Both are
+// kept in 16 bits over two bytes each of an 8-bit colour target, which every WebGL 2 device draws
+// into.
 #include <epoxy/gl.h>
 
 #include <memory>
