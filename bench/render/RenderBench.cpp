@@ -3,7 +3,8 @@
 // the practice level with screen effects and sun shadows each off and on, and a level-sized field
 // of 500 boxes in a few sizes and colours with shadows off and on, all standing or some running
 // about (their shadows are drawn again each frame), and seen by a walking camera (the whole map is
-// drawn again every few steps). Besides the wall clock each reports the time of all the process's
+// drawn again every few steps) or under a turning sun (the whole map is drawn again every frame,
+// the cost of each such redraw). Besides the wall clock each reports the time of all the process's
 // threads per frame, which a busy machine disturbs less.
 #include <benchmark/benchmark.h>
 
@@ -102,6 +103,18 @@ private:
     float phase_ = 0.0f;
 };
 
+// Turns the sun a little about the vertical every frame, so the shadow map goes stale each time.
+class SunTurner : public engine::Component {
+public:
+    void Update() override {
+        yaw_ += 0.05f;
+        transform().SetEulerAngles({35.0f, yaw_, 0.0f});
+    }
+
+private:
+    float yaw_ = 30.0f;
+};
+
 // Rows of crates, walls and pillars across a 60 m square, the way a level is built from boxes;
 // every `runnerEvery`th box runs about (none at 0); the camera may walk to and fro, so that the
 // sun's shadow box moves a step and its map is drawn whole every half second or so.
@@ -155,5 +168,14 @@ void BM_BoxFieldWalkingCamera(benchmark::State& state) {
     RunFrames(state, engine);
 }
 BENCHMARK(BM_BoxFieldWalkingCamera)->ArgName("shadows")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BoxFieldTurningSun(benchmark::State& state) {
+    engine::Engine engine;
+    BuildBoxField(engine.scene(), 0);
+    engine.scene().Find("Sun")->AddComponent<SunTurner>();
+    engine.Service<engine::RenderSystem>().settings().shadows = state.range(0) != 0;
+    RunFrames(state, engine);
+}
+BENCHMARK(BM_BoxFieldTurningSun)->ArgName("shadows")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
