@@ -31,9 +31,9 @@ json FirstLineIn(const std::string& trace, const std::string& state) {
 
 TEST(LevelCompleteKill, TheUnlockSurvivesAKillRightAfterTheLevelIsWon) {
     TempDirectory directory;
-    directory.Write("preferences.json", R"({"levelUnlock": 4, "score": 310})");
+    directory.Write("preferences.json", R"({"levelUnlock": 5, "score": 310})");
     const std::string trace = (directory.path() / "trace.jsonl").string();
-    GameProcess game({{"--headless", "--scene", "GamePlay", "--level", "4", "--frames", "100000000", "--data-dir",
+    GameProcess game({{"--headless", "--scene", "GamePlay", "--level", "5", "--frames", "100000000", "--data-dir",
                        directory.path().string(), "--input", KUROKUMO_TEST_DIR "/fixtures/walk-to-goal.json",
                        "--trace", trace},
                       {}},
@@ -50,8 +50,8 @@ TEST(LevelCompleteKill, TheUnlockSurvivesAKillRightAfterTheLevelIsWon) {
     EXPECT_FALSE(FirstLineIn(directory.Read("trace.jsonl"), "Playing").is_null());
     const engine::ParsedPreferenceFile stored = engine::ParsePreferenceFile(directory.Read("preferences.json"));
     EXPECT_EQ(stored.problem, "");
-    EXPECT_EQ(stored.values.at("levelUnlock"), engine::PreferenceValue(5));
-    EXPECT_EQ(stored.values.at("level"), engine::PreferenceValue(4));
+    EXPECT_EQ(stored.values.at("levelUnlock"), engine::PreferenceValue(6));
+    EXPECT_EQ(stored.values.at("level"), engine::PreferenceValue(5));
     EXPECT_EQ(stored.values.at("score"), engine::PreferenceValue(310));
 }
 

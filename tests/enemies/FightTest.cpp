@@ -31,7 +31,7 @@ protected:
     // The level with no ninja but those the test places.
     void StartAlone(int difficulty) {
         persistence::Preferences::Instance().store().SetInt(persistence::keys::kDifficultyForPlayer.name, difficulty);
-        Start(4, 4);
+        Start(5, 5);
         for (engine::GameObject* ninja : engine.scene().FindGameObjectsWithTag("NinjaAI")) {
             if (ninja->GetComponent<EnemyNinja>()) engine.scene().Destroy(*ninja);
         }

@@ -24,7 +24,7 @@ std::map<std::string, float> ClipTimes(engine::GameObject& hero) {
 }
 
 TEST_F(GamePlayLevel, WalkingIntoTheLavaLosesTheLevelAtOnce) {
-    Start(4, 4);
+    Start(5, 5);
     HoldUntilTheFlowChanges("D", "Horizontal", 300);
     EXPECT_EQ(manager->state(), GameFlow::GameOver);
     EXPECT_TRUE(manager->GameOver->activeSelf());
@@ -33,7 +33,7 @@ TEST_F(GamePlayLevel, WalkingIntoTheLavaLosesTheLevelAtOnce) {
 }
 
 TEST_F(GamePlayLevel, PauseFreezesTheGameWhileTheMusicPlaysOn) {
-    Start(4, 4);
+    Start(5, 5);
     Play(R"({ "steps": [ { "frame": 1, "keys": { "W": "down" }, "axes": { "Vertical": 1 } },
                          { "frame": 60, "keys": { "Escape": "tap" } },
                          { "frame": 400, "keys": { "Escape": "tap" } } ] })");
@@ -57,16 +57,16 @@ TEST_F(GamePlayLevel, PauseFreezesTheGameWhileTheMusicPlaysOn) {
 }
 
 TEST_F(GamePlayLevel, TheGoalWinsTheLevelAndNextStartsTheFollowingOne) {
-    Start(4, 4);
+    Start(5, 5);
     HoldUntilTheFlowChanges("W", "Vertical", 600);
     ASSERT_EQ(manager->state(), GameFlow::LevelComplete);
-    EXPECT_EQ(persistence::Preferences::Instance().LevelUnlock(), 5);
+    EXPECT_EQ(persistence::Preferences::Instance().LevelUnlock(), 6);
     EXPECT_TRUE(manager->btnNext->activeSelf());
     const engine::Ref<GameManager> finished = manager;
     manager->btn_Next();
     Run(2);
     EXPECT_EQ(engine.scenes().activeName(), "GamePlay");
-    EXPECT_EQ(persistence::Preferences::Instance().Level(), 5);
+    EXPECT_EQ(persistence::Preferences::Instance().Level(), 6);
     EXPECT_FALSE(finished);
     ASSERT_TRUE(GameManager::instance);
     EXPECT_EQ(GameManager::instance->state(), GameFlow::Playing);

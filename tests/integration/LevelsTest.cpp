@@ -1,16 +1,20 @@
 // The levels of the game scene as the player gets them: each built level is won by its checked-in
-// replay once its targets are gone, never before; level 2 is a foggy night; every level puts the
-// hero at its own start.
+// replay once its targets are gone, never before; level 2 is a foggy night; level 4's rocks fall
+// into its pool until the hero reaches the watch post; every level puts the hero at its own start.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "GamePlayLevel.h"
 #include "OwnDataDirectory.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Text.h"
+#include "game/GetCoin.h"
 #include "game/LevelManager.h"
 
 namespace kurokumo::test {
@@ -26,10 +30,16 @@ std::string Replay(int level) {
 class BuiltLevelTest : public GamePlayLevel, public ::testing::WithParamInterface<int> {
 protected:
     LevelManager& Levels() { return *engine.scene().FindObjectOfType<LevelManager>(); }
+    const auto& Targets() { return Levels().levelStuffs.at(static_cast<std::size_t>(GetParam() - 1)).transforms; }
     int TargetsLeft() {
-        const auto& targets = Levels().levelStuffs.at(static_cast<std::size_t>(GetParam() - 1)).transforms;
         int left = 0;
-        for (const auto& target : targets) left += target ? 1 : 0;
+        for (const auto& target : Targets()) left += target ? 1 : 0;
+        return left;
+    }
+    // The enemies among the targets bring no coins.
+    int CoinsLeft() {
+        int left = 0;
+        for (const auto& target : Targets()) left += target && target->gameObject().GetComponent<GetCoin>() ? 1 : 0;
         return left;
     }
 };
@@ -38,6 +48,7 @@ TEST_P(BuiltLevelTest, ItsReplayWinsItWithEveryTargetGone) {
     persistence::Preferences::Instance().SetScore(0);
     Start(GetParam(), GetParam());
     const int targets = TargetsLeft();
+    const int coins = CoinsLeft();
     ASSERT_GT(targets, 0);
     Play(Replay(GetParam()));
     for (int frame = 0; frame < 3000 && manager->state() != GameFlow::LevelComplete; ++frame) {
@@ -47,12 +58,12 @@ TEST_P(BuiltLevelTest, ItsReplayWinsItWithEveryTargetGone) {
     }
     ASSERT_EQ(manager->state(), GameFlow::LevelComplete);
     EXPECT_EQ(TargetsLeft(), 0);
-    EXPECT_EQ(persistence::Preferences::Instance().Score(), targets * 200);
-    EXPECT_EQ(Levels().gamescore->text, "Coins: " + std::to_string(targets * 200));
+    EXPECT_EQ(persistence::Preferences::Instance().Score(), coins * 200);
+    EXPECT_EQ(Levels().gamescore->text, "Coins: " + std::to_string(coins * 200));
     EXPECT_EQ(persistence::Preferences::Instance().LevelUnlock(), GetParam() + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, BuiltLevelTest, ::testing::Values(1, 2),
+INSTANTIATE_TEST_SUITE_P(Levels, BuiltLevelTest, ::testing::Values(1, 2, 3, 4),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 TEST_F(GamePlayLevel, LevelTwoIsAFoggyNightAndLevelOneIsNot) {
@@ -77,6 +88,55 @@ TEST_F(GamePlayLevel, LevelOnesFerryCarriesTheHero) {
     EXPECT_GT(hero->transform().position().z, from + 3.0f);
     EXPECT_NEAR(hero->transform().position().z - deck->transform().position().z, offset, 0.2f);
 }
+
+// The rocks of level 4's waves, where they are.
+std::vector<engine::Vec3> Rocks(const engine::Scene& scene) {
+    std::vector<engine::Vec3> at;
+    for (engine::GameObject* hazard : scene.FindGameObjectsWithTag("gameover")) {
+        if (hazard->GetComponent<engine::Rigidbody>()) at.push_back(hazard->transform().position());
+    }
+    return at;
+}
+
+struct RockfallCase {
+    const char* name;
+    const char* input;
+    bool fallingAt20s;
+};
+
+class LevelFourRockfallTest : public GamePlayLevel, public ::testing::WithParamInterface<RockfallCase> {};
+
+TEST_P(LevelFourRockfallTest, RocksRainIntoThePoolUntilTheHeroReachesTheWatchPost) {
+    persistence::Preferences::Instance().SetScore(0);
+    Start(4, 4);
+    Play(GetParam().input);
+    const engine::GameObject* water = engine.scene().Find("Level4/Pool/WaterTrigger");
+    ASSERT_NE(water, nullptr);
+    const engine::Vec3 centre = water->transform().position();
+    const engine::Vec3 half = water->transform().localScale() * 0.5f;
+    bool fell = false;
+    for (int frame = 0; frame < 300; ++frame) {
+        Run(1);
+        for (const engine::Vec3& rock : Rocks(engine.scene())) {
+            fell = true;
+            EXPECT_LT(std::abs(rock.x - centre.x), half.x) << "a rock outside the pool";
+            EXPECT_LT(std::abs(rock.z - centre.z), half.z) << "a rock outside the pool";
+        }
+    }
+    EXPECT_TRUE(fell) << "the first wave falls whatever the hero does";
+    Run(900);  // 20 s in: the first wave is gone, a third would be falling
+    ASSERT_EQ(manager->state(), GameFlow::Playing);
+    EXPECT_EQ(!Rocks(engine.scene()).empty(), GetParam().fallingAt20s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LevelFourRockfallTest,
+    ::testing::Values(
+        RockfallCase{"StandingAtTheStart", R"({ "steps": [ { "frame": 1, "axes": { "Vertical": 0 } } ] })", true},
+        RockfallCase{"UpToTheWatchPost", R"({ "steps": [ { "frame": 30, "keys": { "W": "down" }, "axes": { "Vertical": 1 } },
+                                                        { "frame": 200, "keys": { "W": "up" }, "axes": { "Vertical": 0 } } ] })",
+                     false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class StartPointTest : public GamePlayLevel, public ::testing::WithParamInterface<int> {};
 

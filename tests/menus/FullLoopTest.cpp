@@ -1,11 +1,13 @@
-// A player's whole loop by clicks and keys: the main menu, a sword, level 1, walking to its goal,
-// back to the menu; and after a restart of the game the level panel still offers level 2.
+// A player's whole loop by clicks and keys: the main menu, a sword, level 1, walking its path for
+// the coins, back to the menu; and after a restart of the game the coins are counted and the level
+// panel still offers level 2.
 #include <gtest/gtest.h>
 
 #include "MenuWorld.h"
 #include "engine/input/Input.h"
 #include "engine/input/TimelineParser.h"
 #include "engine/input/TimelineSource.h"
+#include "engine/ui/Text.h"
 #include "game/GameManager.h"
 #include "persistence/PreferenceKeys.h"
 
@@ -19,7 +21,7 @@ void HoldForward(MenuWorld& world) {
     world.engine.Service<engine::Input>().AddSource<engine::TimelineSource>(std::move(parsed.steps));
 }
 
-TEST(FullLoop, FromTheMenuThroughLevelOneAndBackWithLevelTwoOpenAfterARestart) {
+TEST(FullLoop, FromTheMenuThroughLevelOneAndBackWithItsCoinsAndLevelTwoAfterARestart) {
     engine::testing::TempDirectory data;
     {
         MenuWorld world(data.path());
@@ -53,7 +55,10 @@ TEST(FullLoop, FromTheMenuThroughLevelOneAndBackWithLevelTwoOpenAfterARestart) {
     MenuWorld restarted(data.path());
     EXPECT_EQ(restarted.progress().LevelUnlock(), 2);
     EXPECT_EQ(restarted.progress().SwordSelected(), 1);
+    const int coins = restarted.progress().Score();
+    EXPECT_GT(coins, 0) << "level 1's coins were picked up and counted";
     restarted.Load("LevelSelection");
+    EXPECT_EQ(restarted.Get<engine::Text>("SelectionCanvas/SwordPanel/Coins").text, std::to_string(coins));
     restarted.Click("SelectionCanvas/SwordPanel/Play");
     EXPECT_TRUE(restarted.Get<engine::Button>("SelectionCanvas/LevelPanel/Level2").interactable);
     EXPECT_FALSE(restarted.Get<engine::Button>("SelectionCanvas/LevelPanel/Level3").interactable);

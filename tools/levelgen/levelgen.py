@@ -3,15 +3,17 @@
 
     tools/levelgen/levelgen.py [--check]
 
-Each description places a level's blocks, deadly surfaces, falling stairs, moving platforms, coins,
-and a key with its door, in metres from the level's origin. The tool writes one template per
+Each description places a level's blocks, deadly surfaces, falling stairs, moving platforms, things
+to climb, water, beams, trigger zones, enemy ninjas, coins, and a key with its door, in metres from
+the level's origin. The tool writes one template per
 level, content/resources/LevelN.json, the clips of its platforms, content/clips/levels/LevelN.json,
 and keeps the level objects of content/scenes/GamePlay.json (the
 environment packs, the level-six platform, the level manager and one copy of each level template)
 in step with them; the scene's other objects are left as they are. A level without a description
 is a placeholder on the practice ground that its green gate wins.
 
-A level's targets are its coins: it is won once every coin is picked up.
+A level's targets are its coins and its enemies: it is won once every coin is picked up and every
+enemy is dead.
 
 With --check nothing is written; the run fails when a generated file would change.
 """
@@ -38,6 +40,25 @@ OWNED = ["EnvironmentPacks", "LevelSixPlatform", "CoinCounter", "LevelManager"] 
     f"Level{n}" for n in range(1, LEVEL_COUNT + 1)]
 
 
+CLIMB_LAYER = 9  # climbables, and beams: the hero balances on what he stands on in this layer
+WATER_LAYER = 4
+WATER_SURFACE_COLOR = [0.16, 0.4, 0.6, 0.65]
+BEAM_SECTION = [0.3, 0.15]  # m, width and height
+# Each kind of climbable by its name, which the hero reads: its collider (size, centre) and the
+# look drawn on it. An edge is a thin bar on the edge line; a wall panel hangs down from its edge,
+# behind the pivot; a ledge is a low rail the hero vaults.
+EDGE = ([1, 0.1, 0.1], [0, 0, 0], [0, -0.05, -0.04], [1, 0.1, 0.1])
+PANEL = ([1, 2.4, 0.3], [0, -1.2, 0.05], [0, -1.2, -0.09], [1, 2.4, 0.02])
+CLIMB_KINDS = {"climbObject": EDGE, "climbObjectOh": EDGE, "climbObjectTop": EDGE, "climbObjectTopOh": EDGE,
+               "climbWall": PANEL, "climbArea": PANEL,
+               "climbLedge": ([1, 1.2, 0.3], [0, -0.6, 0.15], [0, -0.6, 0.15], [1, 1.2, 0.3])}
+CLIMB_COLOR = [0.3, 0.22, 0.14]
+ENEMY_KINDS = ["NinjaEnemy", "NewNinjaEnemy"]
+# Tags of the zones the hero sets something off in: "Hardles" ends level 4's rockfall waves, the
+# others release the hidden ninjas the hero's PlayerHit holds.
+ZONE_TAGS = ["Hardles", "activezombi", "activezombi1"]
+
+
 class LevelError(Exception):
     pass
 
@@ -46,11 +67,13 @@ def add(a, b):
     return [round(x + y, 4) for x, y in zip(a, b)]
 
 
-def block(name, at, size, color, components=(), tag=None):
+def block(name, at, size, color, components=(), tag=None, rotation=None):
     obj = {"name": name}
     if tag:
         obj["tag"] = tag
     obj["transform"] = {"position": at, "scale": size}
+    if rotation:
+        obj["transform"]["rotation"] = rotation
     obj["components"] = [{"type": "BoxCollider"}, {"type": "MeshRenderer", "mesh": "Box", "material": color},
                          *components]
     return obj
@@ -77,8 +100,69 @@ def blocks_of(description, key, palette, where, **extra):
     for i, entry in enumerate(description.get(key, [])):
         here = f"{where} {key}[{i}]"
         made.append(block(need(entry, "name", here), need(entry, "at", here), need(entry, "size", here),
-                          colour(palette, need(entry, "color", here), here), **extra))
+                          colour(palette, need(entry, "color", here), here), rotation=entry.get("rotation"),
+                          **extra))
     return made
+
+
+def climbable(entry, palette, where):
+    kind = need(entry, "kind", where)
+    if kind not in CLIMB_KINDS:
+        raise LevelError(f"{where}: 'kind' must be one of {', '.join(CLIMB_KINDS)}")
+    width = need(entry, "width", where)
+    if not (isinstance(width, (int, float)) and width > 0):
+        raise LevelError(f"{where}: 'width' must be a number of metres above 0")
+    size, centre, look_at, look_size = CLIMB_KINDS[kind]
+    look = colour(palette, entry["color"], where) if "color" in entry else CLIMB_COLOR
+    return {"name": kind, "layer": CLIMB_LAYER,
+            "transform": {"position": need(entry, "at", where), "rotation": [0, entry.get("yaw", 0), 0],
+                          "scale": [width, 1, 1]},
+            "components": [{"type": "BoxCollider", "size": size, "center": centre}],
+            "children": [{"name": "Look", "transform": {"position": look_at, "scale": look_size},
+                          "components": [{"type": "MeshRenderer", "mesh": "Box", "material": look}]}]}
+
+
+def water(entry, palette, where):
+    """A volume the hero swims in, the top of its bounds the surface, drawn as a sheet there."""
+    at, size = need(entry, "at", where), need(entry, "size", where)
+    surface = add(at, [0, size[1] / 2 - 0.02, 0])
+    look = colour(palette, entry["color"], where) if "color" in entry else WATER_SURFACE_COLOR
+    return {"name": need(entry, "name", where), "children": [
+        {"name": "WaterTrigger", "layer": WATER_LAYER, "transform": {"position": at, "scale": size},
+         "components": [{"type": "BoxCollider", "isTrigger": True}]},
+        {"name": "WaterSurface", "transform": {"position": surface, "scale": [size[0], 0.04, size[2]]},
+         "components": [{"type": "MeshRenderer", "mesh": "Box", "material": look, "castShadows": False}]}]}
+
+
+def beam(entry, palette, where):
+    length = need(entry, "length", where)
+    return {"name": need(entry, "name", where), "layer": CLIMB_LAYER,
+            "transform": {"position": need(entry, "at", where), "rotation": [0, entry.get("yaw", 0), 0],
+                          "scale": [BEAM_SECTION[0], BEAM_SECTION[1], length]},
+            "components": [{"type": "BoxCollider"}, {"type": "MeshRenderer", "mesh": "Box",
+                                                      "material": colour(palette, need(entry, "color", where), where)}]}
+
+
+def enemy(entry, palette, where):
+    kind = need(entry, "kind", where)
+    if kind not in ENEMY_KINDS:
+        raise LevelError(f"{where}: 'kind' must be one of {', '.join(ENEMY_KINDS)}")
+    return {"prefab": kind, "overrides": {"": {
+        "name": need(entry, "name", where),
+        "transform": {"position": need(entry, "at", where), "rotation": [0, entry.get("yaw", 0), 0]}}}}
+
+
+def zone(entry, palette, where):
+    tag = need(entry, "tag", where)
+    if tag not in ZONE_TAGS:
+        raise LevelError(f"{where}: 'tag' must be one of {', '.join(ZONE_TAGS)}")
+    return {"name": need(entry, "name", where), "tag": tag,
+            "transform": {"position": need(entry, "at", where), "scale": need(entry, "size", where)},
+            "components": [{"type": "BoxCollider", "isTrigger": True}]}
+
+
+def each(description, key, make, palette, where):
+    return [make(entry, palette, f"{where} {key}[{i}]") for i, entry in enumerate(description.get(key, []))]
 
 
 def coin(index, at):
@@ -105,6 +189,12 @@ def level_template(description, where):
     children += blocks_of(description, "stairs", palette, where, components=[{"type": "stairFall"}])
     for i, entry in enumerate(description.get("platforms", [])):
         children.append(platform(entry, root, palette, f"{where} platforms[{i}]"))
+    children += each(description, "climbables", climbable, palette, where)
+    children += each(description, "water", water, palette, where)
+    children += each(description, "beams", beam, palette, where)
+    children += each(description, "zones", zone, palette, where)
+    enemies = description.get("enemies", [])
+    children += each(description, "enemies", enemy, palette, where)
     coins = description.get("coins", [])
     children.append({"name": "Coins", "children": [coin(i + 1, at) for i, at in enumerate(coins)]})
     key = description.get("key")
@@ -120,6 +210,7 @@ def level_template(description, where):
                                                        "material": colour(palette, "key", where + " key")}]}]})
     template = {"name": root, "transform": {"position": need(description, "origin", where)}, "children": children}
     targets = [f"{root}/Coins/Coin{i + 1}" for i in range(len(coins))]
+    targets += [f"{root}/{entry['name']}" for entry in enemies]
     return template, targets
 
 

@@ -49,26 +49,32 @@ void PrintTo(const LimitCase& c, std::ostream* out) {
     *out << (c.kind == Kind::Hinge ? "hinge " : "cone twist ") << c.limit;
 }
 
-class JointLimitTest : public JointWorld, public ::testing::WithParamInterface<LimitCase> {};
+class JointLimitTest : public JointWorld, public ::testing::WithParamInterface<LimitCase> {
+protected:
+    // Joins the rod to the anchor at its pivot by the case's kind of joint, limited to its angle.
+    static void JoinWithLimit(GameObject& rod, Rigidbody& anchor, const LimitCase& c) {
+        if (c.kind == Kind::Hinge) {
+            auto& hinge = rod.AddComponent<HingeJoint>();
+            hinge.axis = kForward;
+            hinge.lowerLimit = -c.limit;
+            hinge.upperLimit = c.limit;
+            hinge.connectedBody = &anchor;
+        } else {
+            auto& cone = rod.AddComponent<ConeTwistJoint>();
+            cone.axis = kRight;
+            cone.swingLimit1 = cone.swingLimit2 = c.limit;
+            cone.twistLimit = 5.0f;
+            cone.connectedBody = &anchor;
+        }
+    }
+};
 
 // A level rod hinged at one end swings down under gravity until its limit stops it.
 TEST_P(JointLimitTest, LimitStopsARodFallingAboutItsPivot) {
     const LimitCase c = GetParam();
     Rigidbody& anchor = Anchor();
     GameObject& rod = Rod("Rod", kPivot);
-    if (c.kind == Kind::Hinge) {
-        auto& hinge = rod.AddComponent<HingeJoint>();
-        hinge.axis = kForward;
-        hinge.lowerLimit = -c.limit;
-        hinge.upperLimit = c.limit;
-        hinge.connectedBody = &anchor;
-    } else {
-        auto& cone = rod.AddComponent<ConeTwistJoint>();
-        cone.axis = kRight;
-        cone.swingLimit1 = cone.swingLimit2 = c.limit;
-        cone.twistLimit = 5.0f;
-        cone.connectedBody = &anchor;
-    }
+    JoinWithLimit(rod, anchor, c);
     float deepest = 0.0f;
     for (int i = 0; i < 150; ++i) {
         Step();
@@ -109,19 +115,7 @@ TEST_P(JointLimitTest, BodyFarOutsideTheLimitComesBackWithoutBlowingUp) {
     GameObject& rod = Rod("Rod", kPivot);
     Rigidbody& rb = *rod.GetComponent<Rigidbody>();
     rb.useGravity = false;
-    if (c.kind == Kind::Hinge) {
-        auto& hinge = rod.AddComponent<HingeJoint>();
-        hinge.axis = kForward;
-        hinge.lowerLimit = -c.limit;
-        hinge.upperLimit = c.limit;
-        hinge.connectedBody = &anchor;
-    } else {
-        auto& cone = rod.AddComponent<ConeTwistJoint>();
-        cone.axis = kRight;
-        cone.swingLimit1 = cone.swingLimit2 = c.limit;
-        cone.twistLimit = 5.0f;
-        cone.connectedBody = &anchor;
-    }
+    JoinWithLimit(rod, anchor, c);
     Step(2);
     for (const float turn : {150.0f, 179.0f, -120.0f}) {
         rod.transform().SetRotation(AngleAxis(turn, kForward));
