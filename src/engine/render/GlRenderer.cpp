@@ -222,15 +222,17 @@ void GlRenderer::State::SetSceneUniforms(GlProgram& program, const RenderFrame& 
         program.Set("sunColor", Vec3(frame.sun->color));
     }
     if (shadows) {
-        program.Set("shadowViewProjection", *frame.sun->shadowViewProjection);
+        const Mat4& sun = casters.map().viewProjection;
+        program.Set("shadowViewProjection", sun);
+        program.Set("shadowOrigin", casters.map().origin);
         program.Set("shadowTexelSize", frame.sun->shadowTexelSize);
         // From nothing at 90 % of the shadow distance to all at it, by the square of the distance.
         const float farthest = frame.settings.shadowDistance * frame.settings.shadowDistance;
         program.Set("shadowFade", Vec2(1.0f / (0.19f * farthest), -0.81f / 0.19f));
         // The box's depth, from its orthographic projection, in the map's 0..1.
-        const float depthRange = 2.0f / std::abs((*frame.sun->shadowViewProjection)[2][2]);
+        const float depthRange = 2.0f / std::abs(sun[2][2]);
         program.Set("shadowMinVariance", glm::pow(kShadowMinDeviation / depthRange, 2.0f));
-        program.Set("shadowNormalMatrix", glm::transpose(glm::inverse(glm::mat3(*frame.sun->shadowViewProjection))));
+        program.Set("shadowNormalMatrix", glm::transpose(glm::inverse(glm::mat3(sun))));
         const float texel = 1.0f / static_cast<float>(frame.settings.shadowMapSize);
         program.Set("shadowFilterVariance", GlShaders::kShadowFilterVariance * texel * texel);
         shadowMap->BindFiltered(kShadowMapUnit);
@@ -260,13 +262,21 @@ void GlRenderer::State::DrawShadowMap(const RenderFrame& frame) {
     glDisable(GL_BLEND);
     glPolygonOffset(kShadowSlopeBias, kShadowConstantBias);
     depthOnly.Use();
-    depthOnly.Set("viewProjection", *frame.sun->shadowViewProjection);
+    const ShadowMapFrame& map = casters.map();
+    const float texelToClip = 2.0f / static_cast<float>(frame.settings.shadowMapSize);
+    std::array<StoredPiece, 4> pieces;
     for (std::size_t i = 0; i < shadowPatches.size(); ++i) {
-        shadowMap->BeginPatch(shadowPatches[i]);
-        DrawCasters(shadowPatchBatches[i]);
+        const int count = ShadowScroll::Pieces(shadowPatches[i], map.origin, frame.settings.shadowMapSize, pieces);
+        for (int p = 0; p < count; ++p) {
+            const StoredPiece& piece = pieces[static_cast<std::size_t>(p)];
+            const Vec2 move = Vec2(piece.offset) * texelToClip;
+            depthOnly.Set("viewProjection", glm::translate(Mat4(1.0f), Vec3(move, 0.0f)) * map.viewProjection);
+            shadowMap->BeginPatch(piece.stored);
+            DrawCasters(shadowPatchBatches[i]);
+        }
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
-    shadowMap->EndDrawing(shadowPatches);
+    shadowMap->EndDrawing(shadowPatches, map.origin);
 }
 
 void GlRenderer::State::UseMaterial(GlProgram& program, const Material& material) {

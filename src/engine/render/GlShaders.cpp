@@ -98,6 +98,7 @@ out vec4 fragColor;
 in vec3 shadowCoord;
 in float shadowOwnVariance;
 uniform sampler2D shadowMap;      // each block's mean depth and deviation, in two bytes each
+uniform ivec2 shadowOrigin;       // where the box's first block is stored
 uniform float shadowMinVariance;  // of depth, for its rounding
 uniform vec2 shadowFade;  // shadows fade out by the squared distance × x + y, up to the shadow distance
 // One lookup: at most this share of the light passes the depths before the point, given their
@@ -119,11 +120,14 @@ float SunVisibility() {
     vec3 s = shadowCoord;
     // The four nearest blocks, blended here: a sampler may round a blended byte to a byte. Their
     // spread of depths is their own and that of their means about the blend's.
-    ivec2 last = textureSize(shadowMap, 0) - 1;
-    vec2 at = s.xy * vec2(last + 1) - 1.0;  // a block's middle is its texel's upper corner
+    ivec2 size = textureSize(shadowMap, 0);
+    vec2 at = s.xy * vec2(size) - 1.0;  // a block's middle is its texel's upper corner
     vec2 part = fract(at);
-    ivec2 low = clamp(ivec2(floor(at)), ivec2(0), last);
-    ivec2 high = min(ivec2(floor(at)) + 1, last);
+    // The map wraps around as the box scrolls; a point nearer than the shadow distance is
+    // never more than a texel outside the box.
+    ivec2 stored = ivec2(floor(at)) + shadowOrigin + size;
+    ivec2 low = stored % size;
+    ivec2 high = (stored + 1) % size;
     vec4 weights = vec4((1.0 - part.x) * (1.0 - part.y), part.x * (1.0 - part.y), (1.0 - part.x) * part.y, part.x * part.y);
     vec2 blocks[4] = vec2[](Block(low), Block(ivec2(high.x, low.y)), Block(ivec2(low.x, high.y)), Block(high));
     float mean = 0.0;
@@ -191,11 +195,12 @@ vec2 Split(float value) {
 }
 void main() {
     ivec2 at = ivec2(gl_FragCoord.xy);
-    ivec2 last = textureSize(depths, 0) - 1;
+    ivec2 size = textureSize(depths, 0);
     float taps[4];
     float mean = 0.0;
     for (int i = 0; i < 4; ++i) {
-        taps[i] = texelFetch(depths, min(at + ivec2(i % 2, i / 2), last), 0).r;
+        // Stored wrapped around, as the map scrolls.
+        taps[i] = texelFetch(depths, (at + ivec2(i % 2, i / 2)) % size, 0).r;
         mean += 0.25 * taps[i];
     }
     float variance = 0.0;

@@ -1,6 +1,7 @@
 #include "engine/render/GlShadowMap.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/render/GlShaders.h"
 
@@ -16,7 +17,8 @@ void SetSampling(GLint filter) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-// The filtered texels whose blocks of depths meet `area`: a block reaches one texel up and right.
+// The filtered texels of the box whose blocks of depths meet `area`: a block reaches one texel up
+// and right.
 TexelRect Filtered(const TexelRect& area) {
     return {std::max(area.x0 - 1, 0), std::max(area.y0 - 1, 0), area.x1, area.y1};
 }
@@ -74,12 +76,12 @@ void GlShadowMap::BeginDrawing(int size) {
     glDepthMask(GL_TRUE);
 }
 
-void GlShadowMap::BeginPatch(const TexelRect& area) const {
-    glScissor(area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
+void GlShadowMap::BeginPatch(const TexelRect& stored) const {
+    glScissor(stored.x0, stored.y0, stored.x1 - stored.x0, stored.y1 - stored.y0);
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void GlShadowMap::EndDrawing(const std::vector<TexelRect>& areas) {
+void GlShadowMap::EndDrawing(const std::vector<TexelRect>& areas, glm::ivec2 origin) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -88,10 +90,14 @@ void GlShadowMap::EndDrawing(const std::vector<TexelRect>& areas) {
     glBindFramebuffer(GL_FRAMEBUFFER, filtered_.framebuffer);
     glActiveTexture(GL_TEXTURE0 + kSourceUnit);
     glBindTexture(GL_TEXTURE_2D, depth_.texture);
+    std::array<StoredPiece, 4> pieces;
     for (const TexelRect& area : areas) {
-        const TexelRect filtered = Filtered(area);
-        glScissor(filtered.x0, filtered.y0, filtered.x1 - filtered.x0, filtered.y1 - filtered.y0);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+        const int count = ShadowScroll::Pieces(Filtered(area), origin, size_, pieces);
+        for (int i = 0; i < count; ++i) {
+            const TexelRect& r = pieces[static_cast<std::size_t>(i)].stored;
+            glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+        }
     }
     glDisable(GL_SCISSOR_TEST);
 }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/render/GlProgram.h"
-#include "engine/render/ShadowCasters.h"
+#include "engine/render/ShadowScroll.h"
 
 namespace engine {
 
@@ -25,10 +25,11 @@ public:
     // Resizes when needed (a new map must be drawn whole), binds the depths for drawing and sets
     // the viewport.
     void BeginDrawing(int size);
-    // Clears `area` and keeps what is drawn next inside it.
-    void BeginPatch(const TexelRect& area) const;
-    // Filters the depths drawn in `areas` into what the surfaces look up.
-    void EndDrawing(const std::vector<TexelRect>& areas);
+    // Clears `stored` and keeps what is drawn next inside it.
+    void BeginPatch(const TexelRect& stored) const;
+    // Filters the depths drawn in `areas` of the sun's box, stored from `origin` on, into what the
+    // surfaces look up.
+    void EndDrawing(const std::vector<TexelRect>& areas, glm::ivec2 origin);
     void BindFiltered(int unit) const;
 
 private:

@@ -18,16 +18,6 @@ Vec3 Corner(const Mesh& mesh, int corner) {
 }
 }  // namespace
 
-TexelRect TexelRect::Union(const TexelRect& other) const {
-    if (empty()) return other;
-    if (other.empty()) return *this;
-    return {std::min(x0, other.x0), std::min(y0, other.y0), std::max(x1, other.x1), std::max(y1, other.y1)};
-}
-
-bool TexelRect::Meets(const TexelRect& other) const {
-    return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1;
-}
-
 bool ShadowCasters::Caster::SameShape(const Caster& other) const {
     return mesh == other.mesh && meshVersion == other.meshVersion && doubleSided == other.doubleSided;
 }
@@ -44,8 +34,7 @@ ShadowCasters::Caster* ShadowCasters::Find(std::vector<Caster>& sorted, const Ma
     return const_cast<Caster*>(Find(std::as_const(sorted), owner));
 }
 
-bool ShadowCasters::KeptMapIsStale(const Mat4& sunViewProjection, int mapSize) const {
-    if (sunViewProjection != keptSunViewProjection_ || mapSize != keptMapSize_) return true;
+bool ShadowCasters::KeptCastersMoved() const {
     for (const Caster& kept : kept_) {
         const Caster* now = Find(current_, kept.owner);
         if (!now || !now->SamePlace(kept)) return true;
@@ -107,8 +96,19 @@ void ShadowCasters::MergeDirt() {
     }
 }
 
-void ShadowCasters::GatherDirt(float tolerance) {
+void ShadowCasters::FollowScroll(glm::ivec2 shift, int mapSize) {
+    const auto inMap = [&](int t) { return std::clamp(t, 0, mapSize); };
+    for (Caster& drawn : drawnMoving_) {
+        TexelRect& r = drawn.footprint;
+        r = {inMap(r.x0 + shift.x), inMap(r.y0 + shift.y), inMap(r.x1 + shift.x), inMap(r.y1 + shift.y)};
+    }
+}
+
+void ShadowCasters::GatherDirt(float tolerance, std::span<const TexelRect> uncovered) {
     dirt_.clear();
+    for (const TexelRect& strip : uncovered) {
+        if (!strip.empty()) dirt_.push_back(strip);
+    }
     redraw_.assign(movingNow_.size(), false);
     const auto markRedraw = [&](std::size_t i) {
         redraw_[i] = true;
@@ -150,6 +150,7 @@ ShadowPatch& ShadowCasters::NextPatch(const TexelRect& area) {
 
 void ShadowCasters::FillPatches(const std::vector<DrawItem>& items) {
     for (const TexelRect& area : dirt_) {
+        if (area.empty()) continue;  // a mark scrolled off the map
         ShadowPatch& patch = NextPatch(area);
         for (const Caster& now : current_) {
             const Caster* kept = Find(kept_, now.owner);
@@ -189,14 +190,13 @@ std::span<const ShadowPatch> ShadowCasters::Update(const std::vector<DrawItem>& 
         if (before && before->SamePlace(now)) now.stillFrames = before->stillFrames + 1;
     }
 
-    const bool stale = KeptMapIsStale(sunViewProjection, mapSize);
+    map_ = &scroll_.Follow(sunViewProjection, mapSize, KeptCastersMoved());
+    const bool stale = map_->whole;
     if (stale) {
         kept_.clear();
         for (const Caster& now : current_) {
             if (now.stillFrames > 0) kept_.push_back(now);
         }
-        keptSunViewProjection_ = sunViewProjection;
-        keptMapSize_ = mapSize;
     }
     moving_.clear();
     movingNow_.clear();
@@ -213,7 +213,8 @@ std::span<const ShadowPatch> ShadowCasters::Update(const std::vector<DrawItem>& 
         // The map holds the movers as drawn; closer than half a texel to that is as good.
         const float texel = 2.0f / (static_cast<float>(mapSize) *
                                     glm::length(Vec3(sunViewProjection[0][0], sunViewProjection[1][0], sunViewProjection[2][0])));
-        GatherDirt(0.5f * texel);
+        FollowScroll(map_->shift, mapSize);
+        GatherDirt(0.5f * texel, map_->uncovered);
         FillPatches(items);
     }
     return {patches_.data(), patchCount_};

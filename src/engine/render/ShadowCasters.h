@@ -1,6 +1,7 @@
 #pragma once
-// Keeps the sun's shadow map from one frame to the next, so it is drawn whole only when the sun's
-// box changes or a caster kept in it moves. Casters that stood still when it was drawn stay in it;
+// Keeps the sun's shadow map from one frame to the next, so it is drawn whole only when the sun
+// turns, the map's size changes or a caster kept in it moves; when the box steps with the camera,
+// the map scrolls and only the strips it has newly come over are drawn. Casters that stood still when it was drawn stay in it;
 // the others are drawn over it once one has moved half a texel, each group of nearby movers in a
 // patch of its own: what they covered before and cover now, cleared and drawn again from the
 // casters that reach into it.
@@ -9,17 +10,10 @@
 #include <vector>
 
 #include "engine/render/RenderFrame.h"
+#include "engine/render/ShadowScroll.h"
+#include "engine/render/ShadowTexelRect.h"
 
 namespace engine {
-
-// Texels of the shadow map, from (x0, y0) up to but not including (x1, y1).
-struct TexelRect {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-
-    bool empty() const { return x1 <= x0 || y1 <= y0; }
-    TexelRect Union(const TexelRect& other) const;
-    bool Meets(const TexelRect& other) const;
-};
 
 struct ShadowPatch {
     TexelRect area;
@@ -30,9 +24,12 @@ struct ShadowPatch {
 class ShadowCasters {
 public:
     // Sorts this frame's casters (items that cast) into still and moving; returns the parts of
-    // the map to clear and draw again, apart from one another: the whole map when it is stale,
-    // none when nothing has moved. Valid until the next update.
+    // the sun's box to clear and draw again, apart from one another: the whole map when it is
+    // stale, none when nothing has moved. Valid until the next update.
     std::span<const ShadowPatch> Update(const std::vector<DrawItem>& items, const Mat4& sunViewProjection, int mapSize);
+
+    // How the map is drawn and looked up this frame.
+    const ShadowMapFrame& map() const { return *map_; }
 
     // This frame's casters not kept in the map.
     const std::vector<DrawItem>& moving() const { return moving_; }
@@ -54,12 +51,14 @@ private:
     };
     static const Caster* Find(const std::vector<Caster>& sorted, const Material* owner);
     static Caster* Find(std::vector<Caster>& sorted, const Material* owner);
-    bool KeptMapIsStale(const Mat4& sunViewProjection, int mapSize) const;
+    bool KeptCastersMoved() const;
     // Whether it stands within `tolerance` m of `drawn`, everywhere on its bounds.
     static bool CloseEnough(const Caster& now, const Caster& drawn, float tolerance);
     TexelRect Footprint(const DrawItem& item, const Mat4& sunViewProjection, int mapSize) const;
     // Patches of the movers that must be drawn again, and of the others whose marks they meet.
-    void GatherDirt(float tolerance);
+    void GatherDirt(float tolerance, std::span<const TexelRect> uncovered);
+    // Where the movers were drawn, in the box as it stands now.
+    void FollowScroll(glm::ivec2 shift, int mapSize);
     void MergeDirt();
     ShadowPatch& NextPatch(const TexelRect& area);
     void FillPatches(const std::vector<DrawItem>& items);
@@ -74,8 +73,8 @@ private:
     std::vector<DrawItem> moving_;
     std::vector<ShadowPatch> patches_;  // the first patchCount_ are this frame's; the rest keep their storage
     std::size_t patchCount_ = 0;
-    Mat4 keptSunViewProjection_{0.0f};
-    int keptMapSize_ = 0;
+    ShadowScroll scroll_;
+    const ShadowMapFrame* map_ = nullptr;
 };
 
 }  // namespace engine

@@ -183,6 +183,29 @@ TEST_F(ShadowCastersTest, MoversWhoseMarksMeetShareOnePatch) {
     EXPECT_TRUE(Holds(beside.area, middle.x, middle.y));
 }
 
+TEST_F(ShadowCastersTest, AStepOfTheSunsBoxDrawsTheStripItUncoversAndMovesTheMoversMarksAlong) {
+    ASSERT_TRUE(Settle());
+    // Off the kept map, drawn over it at (6, 0).
+    items[2].model[3].x += 0.001f;
+    ASSERT_TRUE(WholeMap(OnlyPatch().area));
+    ASSERT_TRUE(Update().empty());
+    // The box steps 5 texels towards +x: what was kept moves 5 texels towards −x.
+    sun = glm::translate(Mat4(1.0f), Vec3(-5.0f * 2.0f / kMapSize, 0, 0)) * sun;
+    const ShadowPatch& strip = OnlyPatch();
+    EXPECT_EQ(strip.area.x0, kMapSize - 5);
+    EXPECT_EQ(strip.area.x1, kMapSize);
+    EXPECT_EQ(casters.map().shift, glm::ivec2(-5, 0));
+    // Where the mover jumps from is cleared where its mark now stands.
+    items[2] = At(looks[2], Vec3(6, 6, 0));
+    const auto patches = Update();
+    const auto cleared = [&](glm::ivec2 t) {
+        return std::any_of(patches.begin(), patches.end(), [&](const ShadowPatch& p) { return Holds(p.area, t.x, t.y); });
+    };
+    const glm::ivec2 from = Texel(Vec3(6, 0, 0)) - glm::ivec2(5, 0);
+    EXPECT_TRUE(cleared(from));
+    EXPECT_TRUE(cleared(from - glm::ivec2(4, 0))) << "its mark's far side is left behind";
+}
+
 struct StaleCase {
     const char* name;
     std::function<void(ShadowCastersTest&)> change;
