@@ -125,9 +125,10 @@ float SunVisibility() {
     vec2 part = fract(at);
     // The map wraps around as the box scrolls; a point nearer than the shadow distance is
     // never more than a texel outside the box.
-    ivec2 stored = ivec2(floor(at)) + shadowOrigin + size;
-    ivec2 low = stored % size;
-    ivec2 high = (stored + 1) % size;
+    ivec2 low = ivec2(floor(at)) + shadowOrigin;
+    low += size * (ivec2(lessThan(low, ivec2(0))) - ivec2(greaterThanEqual(low, size)));
+    ivec2 high = low + 1;
+    high -= size * ivec2(greaterThanEqual(high, size));
     vec4 weights = vec4((1.0 - part.x) * (1.0 - part.y), part.x * (1.0 - part.y), (1.0 - part.x) * part.y, part.x * part.y);
     vec2 blocks[4] = vec2[](Block(low), Block(ivec2(high.x, low.y)), Block(ivec2(low.x, high.y)), Block(high));
     float mean = 0.0;
@@ -200,7 +201,8 @@ void main() {
     float mean = 0.0;
     for (int i = 0; i < 4; ++i) {
         // Stored wrapped around, as the map scrolls.
-        taps[i] = texelFetch(depths, (at + ivec2(i % 2, i / 2)) % size, 0).r;
+        ivec2 tap = at + ivec2(i % 2, i / 2);
+        taps[i] = texelFetch(depths, tap - size * ivec2(greaterThanEqual(tap, size)), 0).r;
         mean += 0.25 * taps[i];
     }
     float variance = 0.0;
