@@ -7,7 +7,7 @@
 namespace engine {
 
 namespace {
-// A caster that has come to rest for this many frames is worth drawing the whole map again for.
+// A caster that has come to rest for this many frames is worth drawing into the kept map.
 constexpr int kSettleFrames = 10;
 // Texels around a caster's box, for rounding in the rasteriser.
 constexpr int kFootprintMargin = 1;
@@ -34,16 +34,29 @@ ShadowCasters::Caster* ShadowCasters::Find(std::vector<Caster>& sorted, const Ma
     return const_cast<Caster*>(Find(std::as_const(sorted), owner));
 }
 
-bool ShadowCasters::KeptCastersMoved() const {
+void ShadowCasters::UpdateKept() {
+    // A kept caster that moves or goes leaves its mark to clear, and is drawn over the map from
+    // then on; one at rest long enough joins the kept map where it stands.
+    nextKept_.clear();
     for (const Caster& kept : kept_) {
         const Caster* now = Find(current_, kept.owner);
-        if (!now || !now->SamePlace(kept)) return true;
+        if (now && now->SamePlace(kept)) {
+            nextKept_.push_back(*now);  // where it covers the box as it stands now
+        } else {
+            dirt_.push_back(kept.footprint);
+        }
     }
+    const std::size_t stayed = nextKept_.size();
     for (const Caster& now : current_) {
         const Caster* kept = Find(kept_, now.owner);
-        if (now.stillFrames >= kSettleFrames && !(kept && kept->SamePlace(now))) return true;
+        if (now.stillFrames < kSettleFrames || (kept && kept->SamePlace(now))) continue;
+        nextKept_.push_back(now);
+        dirt_.push_back(now.footprint);
     }
-    return false;
+    if (nextKept_.size() != stayed) {
+        std::sort(nextKept_.begin(), nextKept_.end(), [](const Caster& a, const Caster& b) { return a.owner < b.owner; });
+    }
+    kept_.swap(nextKept_);
 }
 
 bool ShadowCasters::CloseEnough(const Caster& now, const Caster& drawn, float tolerance) {
@@ -98,14 +111,15 @@ void ShadowCasters::MergeDirt() {
 
 void ShadowCasters::FollowScroll(glm::ivec2 shift, int mapSize) {
     const auto inMap = [&](int t) { return std::clamp(t, 0, mapSize); };
-    for (Caster& drawn : drawnMoving_) {
-        TexelRect& r = drawn.footprint;
-        r = {inMap(r.x0 + shift.x), inMap(r.y0 + shift.y), inMap(r.x1 + shift.x), inMap(r.y1 + shift.y)};
+    for (std::vector<Caster>* marks : {&drawnMoving_, &kept_}) {
+        for (Caster& drawn : *marks) {
+            TexelRect& r = drawn.footprint;
+            r = {inMap(r.x0 + shift.x), inMap(r.y0 + shift.y), inMap(r.x1 + shift.x), inMap(r.y1 + shift.y)};
+        }
     }
 }
 
 void ShadowCasters::GatherDirt(float tolerance, std::span<const TexelRect> uncovered) {
-    dirt_.clear();
     for (const TexelRect& strip : uncovered) {
         if (!strip.empty()) dirt_.push_back(strip);
     }
@@ -130,8 +144,11 @@ void ShadowCasters::GatherDirt(float tolerance, std::span<const TexelRect> uncov
         grew = false;
         for (std::size_t i = 0; i < movingNow_.size(); ++i) {
             if (redraw_[i]) continue;
+            // Where it was drawn, or where it reaches now beyond the map's edge as it was drawn.
             const TexelRect& mark = Find(drawnMoving_, movingNow_[i].owner)->footprint;
-            if (std::any_of(dirt_.begin(), dirt_.end(), [&](const TexelRect& patch) { return patch.Meets(mark); })) {
+            const TexelRect& reach = movingNow_[i].footprint;
+            if (std::any_of(dirt_.begin(), dirt_.end(),
+                            [&](const TexelRect& patch) { return patch.Meets(mark) || patch.Meets(reach); })) {
                 markRedraw(i);
                 grew = true;
             }
@@ -190,13 +207,17 @@ std::span<const ShadowPatch> ShadowCasters::Update(const std::vector<DrawItem>& 
         if (before && before->SamePlace(now)) now.stillFrames = before->stillFrames + 1;
     }
 
-    map_ = &scroll_.Follow(sunViewProjection, mapSize, KeptCastersMoved());
+    map_ = &scroll_.Follow(sunViewProjection, mapSize);
     const bool stale = map_->whole;
+    dirt_.clear();
     if (stale) {
         kept_.clear();
         for (const Caster& now : current_) {
             if (now.stillFrames > 0) kept_.push_back(now);
         }
+    } else {
+        FollowScroll(map_->shift, mapSize);
+        UpdateKept();
     }
     moving_.clear();
     movingNow_.clear();
@@ -213,7 +234,6 @@ std::span<const ShadowPatch> ShadowCasters::Update(const std::vector<DrawItem>& 
         // The map holds the movers as drawn; closer than half a texel to that is as good.
         const float texel = 2.0f / (static_cast<float>(mapSize) *
                                     glm::length(Vec3(sunViewProjection[0][0], sunViewProjection[1][0], sunViewProjection[2][0])));
-        FollowScroll(map_->shift, mapSize);
         GatherDirt(0.5f * texel, map_->uncovered);
         FillPatches(items);
     }

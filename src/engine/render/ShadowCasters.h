@@ -1,10 +1,11 @@
 #pragma once
 // Keeps the sun's shadow map from one frame to the next, so it is drawn whole only when the sun
-// turns, the map's size changes or a caster kept in it moves; when the box steps with the camera,
-// the map scrolls and only the strips it has newly come over are drawn. Casters that stood still when it was drawn stay in it;
+// turns or the map's size changes; when the box steps with the camera, the map scrolls and only
+// the strips it has newly come over are drawn. Casters that stood still when it was drawn stay in it;
 // the others are drawn over it once one has moved half a texel, each group of nearby movers in a
 // patch of its own: what they covered before and cover now, cleared and drawn again from the
-// casters that reach into it.
+// casters that reach into it. A kept caster that moves leaves the kept map the same way, through
+// a patch where it stood, and a mover at rest long enough joins it through a patch where it stands.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -51,13 +52,13 @@ private:
     };
     static const Caster* Find(const std::vector<Caster>& sorted, const Material* owner);
     static Caster* Find(std::vector<Caster>& sorted, const Material* owner);
-    bool KeptCastersMoved() const;
+    void UpdateKept();
     // Whether it stands within `tolerance` m of `drawn`, everywhere on its bounds.
     static bool CloseEnough(const Caster& now, const Caster& drawn, float tolerance);
     TexelRect Footprint(const DrawItem& item, const Mat4& sunViewProjection, int mapSize) const;
     // Patches of the movers that must be drawn again, and of the others whose marks they meet.
     void GatherDirt(float tolerance, std::span<const TexelRect> uncovered);
-    // Where the movers were drawn, in the box as it stands now.
+    // Where the casters were drawn, in the box as it stands now.
     void FollowScroll(glm::ivec2 shift, int mapSize);
     void MergeDirt();
     ShadowPatch& NextPatch(const TexelRect& area);
@@ -65,7 +66,7 @@ private:
     void FillWholeMap(const std::vector<DrawItem>& items, int mapSize);
 
     std::vector<Caster> current_, previous_;  // by owner
-    std::vector<Caster> kept_;                // in the kept map, by owner
+    std::vector<Caster> kept_, nextKept_;     // in the kept map, by owner
     std::vector<Caster> movingNow_;           // by owner
     std::vector<Caster> drawnMoving_;         // as drawn over the map, by owner
     std::vector<bool> redraw_;                // by movingNow_

@@ -33,9 +33,9 @@ bool ShadowScroll::Scrolls(const Mat4& fitted, int mapSize, glm::ivec2& shift) c
     return std::abs(shift.x) < mapSize && std::abs(shift.y) < mapSize;
 }
 
-const ShadowMapFrame& ShadowScroll::Follow(const Mat4& fitted, int mapSize, bool redrawWhole) {
+const ShadowMapFrame& ShadowScroll::Follow(const Mat4& fitted, int mapSize) {
     glm::ivec2 shift{0};
-    frame_.whole = redrawWhole || !Scrolls(fitted, mapSize, shift);
+    frame_.whole = !Scrolls(fitted, mapSize, shift);
     frame_.shift = frame_.whole ? glm::ivec2(0) : shift;
     frame_.uncovered = {};
     if (frame_.whole) {

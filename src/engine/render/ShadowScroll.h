@@ -27,9 +27,8 @@ struct StoredPiece {
 
 class ShadowScroll {
 public:
-    // From the box fitted around the camera this frame. `redrawWhole` when the kept map is stale
-    // for its own reasons; the depth is then fitted afresh.
-    const ShadowMapFrame& Follow(const Mat4& fitted, int mapSize, bool redrawWhole);
+    // From the box fitted around the camera this frame.
+    const ShadowMapFrame& Follow(const Mat4& fitted, int mapSize);
 
     // `area` of the box split where the stored map wraps around; returns the number of pieces.
     static int Pieces(const TexelRect& area, glm::ivec2 origin, int mapSize, std::array<StoredPiece, 4>& pieces);

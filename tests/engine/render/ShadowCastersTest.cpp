@@ -73,13 +73,8 @@ TEST_F(ShadowCastersTest, AMovingCasterIsDrawnOverTheKeptMapWithinWhereItWasAndI
         items[2] = At(looks[2], position);
         const ShadowPatch& drawn = OnlyPatch();
         const TexelRect& patch = drawn.area;
+        // Its first move takes it out of the kept map, clearing where it stood there as well.
         ASSERT_EQ(casters.moving().size(), 1u);
-        // The kept map held it where it stood, so its first move draws the map again without it.
-        if (frame == 0) {
-            EXPECT_TRUE(WholeMap(patch));
-            EXPECT_TRUE(Lists(drawn.still, looks[0]) && Lists(drawn.still, looks[1]) && Lists(drawn.still, looks[3]));
-            continue;
-        }
         ASSERT_EQ(drawn.moving.size(), 1u);
         EXPECT_EQ(drawn.moving[0].material, &looks[2]);
         EXPECT_TRUE(Lists(drawn.still, looks[3])) << "the floor under the patch is not drawn again";
@@ -121,17 +116,17 @@ TEST_F(ShadowCastersTest, AMoverIsDrawnAgainOnceItHasMovedHalfATexelFromWhereItW
 TEST_F(ShadowCastersTest, APatchStaysInsideTheMap) {
     items[0] = At(looks[0], Vec3(-9.9f, 9.9f, 0));
     ASSERT_TRUE(Settle());
-    items[0] = At(looks[0], Vec3(-10.2f, 10.1f, 0));
-    ASSERT_TRUE(WholeMap(OnlyPatch().area)) << "a kept caster moved";
-    // Drawn over the map from here on, half out of it.
-    items[0] = At(looks[0], Vec3(-10.4f, 10.3f, 0));
-    const TexelRect patch = OnlyPatch().area;
-    EXPECT_FALSE(patch.empty());
-    EXPECT_FALSE(WholeMap(patch));
-    EXPECT_GE(patch.x0, 0);
-    EXPECT_GE(patch.y0, 0);
-    EXPECT_LE(patch.x1, kMapSize);
-    EXPECT_LE(patch.y1, kMapSize);
+    // Out of the kept map, then drawn over it, half out of it.
+    for (const Vec3& at : {Vec3(-10.2f, 10.1f, 0), Vec3(-10.4f, 10.3f, 0)}) {
+        items[0] = At(looks[0], at);
+        const TexelRect patch = OnlyPatch().area;
+        EXPECT_FALSE(patch.empty());
+        EXPECT_FALSE(WholeMap(patch));
+        EXPECT_GE(patch.x0, 0);
+        EXPECT_GE(patch.y0, 0);
+        EXPECT_LE(patch.x1, kMapSize);
+        EXPECT_LE(patch.y1, kMapSize);
+    }
 }
 
 TEST_F(ShadowCastersTest, MoversFarApartAreDrawnAgainInPatchesOfTheirOwn) {
@@ -143,7 +138,6 @@ TEST_F(ShadowCastersTest, MoversFarApartAreDrawnAgainInPatchesOfTheirOwn) {
         items[0] = At(looks[0], left);
         items[2] = At(looks[2], right);
         const auto patches = Update();
-        if (frame == 0) continue;  // both leave the kept map, which is drawn again without them
         ASSERT_EQ(patches.size(), 2u) << "frame " << frame;
         for (const ShadowPatch& patch : patches) {
             ASSERT_EQ(patch.moving.size(), 1u);
@@ -165,7 +159,7 @@ TEST_F(ShadowCastersTest, MoversWhoseMarksMeetShareOnePatch) {
     Vec3 stirring(0, 0, 0);
     items[0].model[3].x += 0.001f;
     items[1].model[3].x += 0.001f;
-    ASSERT_TRUE(WholeMap(OnlyPatch().area));
+    ASSERT_FALSE(Update().empty());
     ASSERT_TRUE(Update().empty());
     // The left one jumps half onto it: its old mark apart, its new one over the middle box's.
     items[0] = At(looks[0], Vec3(-0.6f, 0, 0));
@@ -187,7 +181,7 @@ TEST_F(ShadowCastersTest, AStepOfTheSunsBoxDrawsTheStripItUncoversAndMovesTheMov
     ASSERT_TRUE(Settle());
     // Off the kept map, drawn over it at (6, 0).
     items[2].model[3].x += 0.001f;
-    ASSERT_TRUE(WholeMap(OnlyPatch().area));
+    ASSERT_FALSE(Update().empty());
     ASSERT_TRUE(Update().empty());
     // The box steps 5 texels towards +x: what was kept moves 5 texels towards −x.
     sun = glm::translate(Mat4(1.0f), Vec3(-5.0f * 2.0f / kMapSize, 0, 0)) * sun;
@@ -206,6 +200,63 @@ TEST_F(ShadowCastersTest, AStepOfTheSunsBoxDrawsTheStripItUncoversAndMovesTheMov
     EXPECT_TRUE(cleared(from - glm::ivec2(4, 0))) << "its mark's far side is left behind";
 }
 
+TEST_F(ShadowCastersTest, AKeptCasterThatMovesRejoinsTheKeptMapOnceAtRestWithoutTheWholeMapDrawn) {
+    ASSERT_TRUE(Settle());
+    items[1] = At(looks[1], Vec3(0, 2, 0));
+    for (int frame = 0; frame < kSettleLimit; ++frame) {
+        const auto patches = Update();
+        for (const ShadowPatch& patch : patches) ASSERT_FALSE(WholeMap(patch.area)) << "frame " << frame;
+        if (casters.moving().empty()) {
+            // It joins through a patch where it stands, drawn as kept.
+            ASSERT_EQ(patches.size(), 1u);
+            EXPECT_TRUE(Lists(patches[0].still, looks[1]));
+            const glm::ivec2 at = Texel(Vec3(0, 2, 0));
+            EXPECT_TRUE(Holds(patches[0].area, at.x, at.y));
+            EXPECT_TRUE(Update().empty());
+            return;
+        }
+    }
+    FAIL() << "it never joined the kept map";
+}
+
+struct ReleaseCase {
+    const char* name;
+    std::function<void(ShadowCastersTest&)> change;
+    Vec3 stood;  // where the changed caster stood, on the map
+    int drawnOver;  // index of the look drawn over the map from then on, or −1
+};
+
+class ShadowCastersRelease : public ShadowCastersTest, public ::testing::WithParamInterface<ReleaseCase> {};
+
+TEST_P(ShadowCastersRelease, AKeptCasterThatChangesIsClearedWhereItStoodAndNoMore) {
+    const ReleaseCase& c = GetParam();
+    ASSERT_TRUE(Settle());
+    c.change(*this);
+    const auto patches = Update();
+    ASSERT_FALSE(patches.empty());
+    const glm::ivec2 stood = Texel(c.stood);
+    bool cleared = false, drawn = c.drawnOver < 0;
+    for (const ShadowPatch& patch : patches) {
+        EXPECT_FALSE(WholeMap(patch.area));
+        cleared |= Holds(patch.area, stood.x, stood.y);
+        if (c.drawnOver < 0) continue;
+        drawn |= Lists(patch.moving, looks[c.drawnOver]);
+        EXPECT_FALSE(Lists(patch.still, looks[c.drawnOver]));
+    }
+    EXPECT_TRUE(cleared);
+    EXPECT_TRUE(drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ShadowCastersRelease,
+    ::testing::Values(
+        ReleaseCase{"Moved", [](ShadowCastersTest& t) { t.items[1].model[3].x += 0.01f; }, {0, 0, 0}, 1},
+        ReleaseCase{"Removed", [](ShadowCastersTest& t) { t.items.pop_back(); }, {3, 3, 0}, -1},
+        ReleaseCase{"StopsCasting", [](ShadowCastersTest& t) { t.items[0].castsShadow = false; }, {-6, 0, 0}, -1},
+        ReleaseCase{"TurnsTwoSided", [](ShadowCastersTest& t) { t.looks[1].doubleSided = true; }, {0, 0, 0}, 1},
+        ReleaseCase{"MeshRebuilt", [](ShadowCastersTest& t) { t.box.SetClosed(true); }, {6, 0, 0}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct StaleCase {
     const char* name;
     std::function<void(ShadowCastersTest&)> change;
@@ -221,14 +272,9 @@ TEST_P(ShadowCastersStale, TheWholeMapIsDrawnAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, ShadowCastersStale,
-    ::testing::Values(
-        StaleCase{"KeptCasterMoved", [](ShadowCastersTest& t) { t.items[1].model[3].x += 0.01f; }},
-        StaleCase{"KeptCasterRemoved", [](ShadowCastersTest& t) { t.items.pop_back(); }},
-        StaleCase{"KeptCasterStopsCasting", [](ShadowCastersTest& t) { t.items[0].castsShadow = false; }},
-        StaleCase{"KeptCasterTurnsTwoSided", [](ShadowCastersTest& t) { t.looks[1].doubleSided = true; }},
-        StaleCase{"KeptCastersMeshRebuilt", [](ShadowCastersTest& t) { t.box.SetClosed(true); }},
-        StaleCase{"SunMoved", [](ShadowCastersTest& t) { t.sun[3].x += 0.001f; }},
-        StaleCase{"MapResized", [](ShadowCastersTest& t) { t.mapSize = 400; }}),
+    ::testing::Values(StaleCase{"SunsBoxMovedPartOfATexel", [](ShadowCastersTest& t) { t.sun[3].x += 0.001f; }},
+                      StaleCase{"SunTurned", [](ShadowCastersTest& t) { t.sun = glm::rotate(t.sun, 0.01f, Vec3(0, 1, 0)); }},
+                      StaleCase{"MapResized", [](ShadowCastersTest& t) { t.mapSize = 400; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -34,14 +34,14 @@ protected:
 
 TEST_F(ShadowScrollTest, AWalkingCameraScrollsTheMapWhereWhatIsKeptStaysStoredAndOnlyTheNewStripsAreDrawn) {
     const std::vector<Vec3> marks = {{0, 0, 0}, {5, 1, 8}, {-7, 3, 14}, {10, 0, 20}};
-    ASSERT_TRUE(scroll.Follow(Fitted(), kMapSize, false).whole);
+    ASSERT_TRUE(scroll.Follow(Fitted(), kMapSize).whole);
     std::vector<Vec3> before;
-    for (const Vec3& mark : marks) before.push_back(Stored(scroll.Follow(Fitted(), kMapSize, false), mark));
+    for (const Vec3& mark : marks) before.push_back(Stored(scroll.Follow(Fitted(), kMapSize), mark));
     int steps = 0;
     // 12 m in 2 cm steps, across the sun and along it.
     for (int frame = 0; frame < 600; ++frame) {
         camera.transform().SetPosition(Vec3(0.015f, 0.0f, 0.013f) * float(frame));
-        const ShadowMapFrame& map = scroll.Follow(Fitted(), kMapSize, false);
+        const ShadowMapFrame& map = scroll.Follow(Fitted(), kMapSize);
         ASSERT_FALSE(map.whole) << "frame " << frame;
         if (map.shift != glm::ivec2(0)) ++steps;
         for (std::size_t i = 0; i < marks.size(); ++i) {
@@ -66,7 +66,6 @@ struct WholeCase {
     const char* name;
     Mat4 change;  // in the box's clip space
     int mapSize;
-    bool redrawWhole;
     bool whole;
 };
 
@@ -75,8 +74,8 @@ class ShadowScrollWhole : public ShadowScrollTest, public ::testing::WithParamIn
 TEST_P(ShadowScrollWhole, OnlyAStepOfWholeTexelsWithinTheKeptDepthScrolls) {
     const WholeCase& c = GetParam();
     const Mat4 base = Fitted();
-    ASSERT_TRUE(scroll.Follow(base, kMapSize, false).whole);
-    EXPECT_EQ(scroll.Follow(c.change * base, c.mapSize, c.redrawWhole).whole, c.whole);
+    ASSERT_TRUE(scroll.Follow(base, kMapSize).whole);
+    EXPECT_EQ(scroll.Follow(c.change * base, c.mapSize).whole, c.whole);
 }
 
 const float kTexel = 2.0f / float(kMapSize);
@@ -84,14 +83,13 @@ Mat4 Moved(float x, float y, float z) { return glm::translate(Mat4(1.0f), Vec3(x
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, ShadowScrollWhole,
-    ::testing::Values(WholeCase{"Unchanged", Mat4(1.0f), kMapSize, false, false},
-                      WholeCase{"StepOfWholeTexels", Moved(32 * kTexel, -64 * kTexel, 0.1f), kMapSize, false, false},
-                      WholeCase{"KeptMapStale", Mat4(1.0f), kMapSize, true, true},
-                      WholeCase{"MapResized", Mat4(1.0f), 2 * kMapSize, false, true},
-                      WholeCase{"PartOfATexel", Moved(0.5f * kTexel, 0, 0), kMapSize, false, true},
-                      WholeCase{"BeyondTheMap", Moved(2.0f, 0, 0), kMapSize, false, true},
-                      WholeCase{"OutOfTheKeptDepth", Moved(0, 0, 2.5f * ShadowScroll::kDepthSlack), kMapSize, false, true},
-                      WholeCase{"SunTurned", glm::rotate(Mat4(1.0f), 1e-3f, Vec3(0, 1, 0)), kMapSize, false, true}),
+    ::testing::Values(WholeCase{"Unchanged", Mat4(1.0f), kMapSize, false},
+                      WholeCase{"StepOfWholeTexels", Moved(32 * kTexel, -64 * kTexel, 0.1f), kMapSize, false},
+                      WholeCase{"MapResized", Mat4(1.0f), 2 * kMapSize, true},
+                      WholeCase{"PartOfATexel", Moved(0.5f * kTexel, 0, 0), kMapSize, true},
+                      WholeCase{"BeyondTheMap", Moved(2.0f, 0, 0), kMapSize, true},
+                      WholeCase{"OutOfTheKeptDepth", Moved(0, 0, 2.5f * ShadowScroll::kDepthSlack), kMapSize, true},
+                      WholeCase{"SunTurned", glm::rotate(Mat4(1.0f), 1e-3f, Vec3(0, 1, 0)), kMapSize, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct PiecesCase {

@@ -68,7 +68,7 @@ TEST(ShadowMapScrolls, AMapScrolledAlongAWalkShowsWhatOneDrawnWholeThereShows) {
         for (int frame = 0; frame <= kWalkFrames; ++frame) {
             camera.transform().SetPosition(kStart + kStride * static_cast<float>(frame));
             const ShadowMapFrame& map = scroll.Follow(fit.Fit(camera, engine.Service<RenderSystem>().aspect(), sun),
-                                                      settings.shadowMapSize, false);
+                                                      settings.shadowMapSize);
             EXPECT_EQ(map.whole, frame == 0) << "frame " << frame;
             steps += map.shift != glm::ivec2(0);
         }
