@@ -223,8 +223,11 @@ void GlRenderer::State::SetSceneUniforms(GlProgram& program, const RenderFrame& 
     }
     if (shadows) {
         const Mat4& sun = casters.map().viewProjection;
-        program.Set("shadowViewProjection", sun);
-        program.Set("shadowOrigin", casters.map().origin);
+        // A block's middle is its texel's upper corner, and the box starts at the map's origin.
+        const float half = 0.5f * static_cast<float>(frame.settings.shadowMapSize);
+        const Vec3 start(Vec2(casters.map().origin) + half - 1.0f, 0.5f);
+        program.Set("shadowTexelProjection",
+                    glm::scale(glm::translate(Mat4(1.0f), start), Vec3(half, half, 0.5f)) * sun);
         program.Set("shadowTexelSize", frame.sun->shadowTexelSize);
         // From nothing at 90 % of the shadow distance to all at it, by the square of the distance.
         const float farthest = frame.settings.shadowDistance * frame.settings.shadowDistance;

@@ -20,11 +20,13 @@ out vec4 vertexColor;
 out vec2 texCoord;
 #if SUN_SHADOWS
 uniform vec3 sunDirection;
-uniform mat4 shadowViewProjection;
+// World to where the four nearest blocks of the stored map start, in texels, and the depth 0..1.
+uniform mat4 shadowTexelProjection;
 uniform float shadowTexelSize;  // one texel in world units
 uniform mat3 shadowNormalMatrix;  // world normals to the map's, whose depth runs as its x and y
 uniform float shadowFilterVariance;  // of the map's filter, in its 0..1 across, squared
-out vec3 shadowCoord;           // where the point is looked up in the shadow map, 0..1
+out vec2 shadowTexel;
+out float shadowDepth;
 // The variance the map's filter finds in the surface's own depth, sloping across it.
 out float shadowOwnVariance;
 // The steepest slope of depth across the map that is told apart, beyond a grazing sun's.
@@ -46,7 +48,9 @@ void main() {
     vec3 n = normalize(worldNormal);
     float facing = dot(n, -sunDirection);
     vec3 lifted = world.xyz + n * sign(facing) * kLift * shadowTexelSize;
-    shadowCoord = (shadowViewProjection * vec4(lifted, 1.0)).xyz * 0.5 + 0.5;
+    vec4 mapped = shadowTexelProjection * vec4(lifted, 1.0);
+    shadowTexel = mapped.xy;
+    shadowDepth = mapped.z;
     vec3 mapNormal = shadowNormalMatrix * n;
     vec2 slope = min(abs(mapNormal.xy) / max(abs(mapNormal.z), 1.0e-6), vec2(kSteepest));
     shadowOwnVariance = dot(slope, slope) * shadowFilterVariance;
@@ -95,12 +99,12 @@ uniform vec3 fogColor;
 uniform vec3 cameraPosition;
 out vec4 fragColor;
 #if SUN_SHADOWS
-in vec3 shadowCoord;
+in vec2 shadowTexel;
+in float shadowDepth;
 in float shadowOwnVariance;
 // Each texel holds two blocks side by side, its own and the next one to the right: each one's
 // mean depth and twice its deviation, in 16 bits.
 uniform highp usampler2D shadowMap;
-uniform ivec2 shadowOrigin;  // where the box's first block is stored
 uniform float shadowMinVariance;  // of depth, for its rounding
 uniform vec2 shadowFade;  // shadows fade out by the squared distance × x + y, up to the shadow distance
 // One lookup: at most this share of the light passes the depths before the point, given their
@@ -118,15 +122,13 @@ float SunVisibility() {
     float fade = clamp(dot(toCamera, toCamera) * shadowFade.x + shadowFade.y, 0.0, 1.0);
     // Nearer than the shadow distance, a point the camera sees lies inside the map's box.
     if (fade >= 1.0) return 1.0;
-    vec3 s = shadowCoord;
     // The four nearest blocks, blended here, in two reads. Their spread of depths is their own and
     // that of their means about the blend's.
     ivec2 size = textureSize(shadowMap, 0);
-    vec2 at = s.xy * vec2(size) - 1.0;  // a block's middle is its texel's upper corner
-    vec2 part = fract(at);
+    vec2 part = fract(shadowTexel);
     // The map wraps around as the box scrolls; a point nearer than the shadow distance is
     // never more than a texel outside the box.
-    ivec2 low = ivec2(floor(at)) + shadowOrigin;
+    ivec2 low = ivec2(floor(shadowTexel));
     low += size * (ivec2(lessThan(low, ivec2(0))) - ivec2(greaterThanEqual(low, size)));
     int above = low.y + 1 < size.y ? low.y + 1 : 0;
     vec4 weights = vec4((1.0 - part.x) * (1.0 - part.y), part.x * (1.0 - part.y), (1.0 - part.x) * part.y, part.x * part.y);
@@ -139,7 +141,7 @@ float SunVisibility() {
         float off = blocks[i].x - mean;
         spread += weights[i] * (blocks[i].y * blocks[i].y + off * off);
     }
-    float ahead = max(s.z - mean, 0.0);
+    float ahead = max(shadowDepth - mean, 0.0);
     // A surface's own slope across the filter is no sign of anything before it.
     float variance = max(spread - shadowOwnVariance, shadowMinVariance);
     float passes = variance / (variance + ahead * ahead);
