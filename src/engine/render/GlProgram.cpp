@@ -82,7 +82,6 @@ GLint GlProgram::Location(const char* name) {
 void GlProgram::Set(const char* name, int value) { glUniform1i(Location(name), value); }
 void GlProgram::Set(const char* name, float value) { glUniform1f(Location(name), value); }
 void GlProgram::Set(const char* name, const Vec2& value) { glUniform2fv(Location(name), 1, glm::value_ptr(value)); }
-void GlProgram::Set(const char* name, const glm::ivec2& value) { glUniform2i(Location(name), value.x, value.y); }
 void GlProgram::Set(const char* name, const Vec3& value) { glUniform3fv(Location(name), 1, glm::value_ptr(value)); }
 void GlProgram::Set(const char* name, const Vec4& value) { glUniform4fv(Location(name), 1, glm::value_ptr(value)); }
 void GlProgram::Set(const char* name, const glm::mat3& value) {

@@ -25,7 +25,6 @@ public:
     void Set(const char* name, int value);
     void Set(const char* name, float value);
     void Set(const char* name, const Vec2& value);
-    void Set(const char* name, const glm::ivec2& value);
     void Set(const char* name, const Vec3& value);
     void Set(const char* name, const Vec4& value);
     void Set(const char* name, const glm::mat3& value);
