@@ -2,12 +2,13 @@
 // renderer): a frame that only clears and swaps, the preview scene with screen effects off and on,
 // the practice level with screen effects and sun shadows each off and on, and a level-sized field
 // of 500 boxes in a few sizes and colours with shadows off and on, all standing or some running
-// about (their shadows are drawn again each frame), and seen by a walking camera (the whole map is
-// drawn again every few steps) or under a turning sun (the whole map is drawn again every frame,
+// about (their shadows are drawn again each frame), and seen by a walking camera (the sun's box
+// steps every few strides, its map with it) or under a turning sun (the whole map is drawn again every frame,
 // the cost of each such redraw). Besides the wall clock each reports the time of all the process's
-// threads per frame, which a busy machine disturbs less.
+// threads per frame, which a busy machine disturbs less, and that of the dearest frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -50,12 +51,19 @@ void RunFrames(benchmark::State& state, engine::Engine& engine, bool addEffects 
         camera.AddComponent<engine::Glow>();
     }
     const double cpuBefore = ProcessCpuSeconds();
-    for (auto _ : state) loop->Step(error);
+    double worstFrame = 0.0;
+    for (auto _ : state) {
+        const double frameBefore = ProcessCpuSeconds();
+        loop->Step(error);
+        worstFrame = std::max(worstFrame, ProcessCpuSeconds() - frameBefore);
+    }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     // The software renderer draws on worker threads; their time counts too, and unlike the wall
     // clock it hardly moves when other work shares the machine.
     state.counters["cpu_ms_all_threads"] =
         (ProcessCpuSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations());
+    // A frame that draws the whole shadow map shows here as a hitch.
+    state.counters["worst_frame_cpu_ms"] = worstFrame * 1000.0;
 }
 
 void BM_ClearAndSwap(benchmark::State& state) {
@@ -117,7 +125,7 @@ private:
 
 // Rows of crates, walls and pillars across a 60 m square, the way a level is built from boxes;
 // every `runnerEvery`th box runs about (none at 0); the camera may walk to and fro, so that the
-// sun's shadow box moves a step and its map is drawn whole every half second or so.
+// sun's shadow box moves a step every half second or so.
 void BuildBoxField(engine::Scene& scene, int runnerEvery, bool walkingCamera = false) {
     using engine::Vec3;
     const engine::Color colours[] = {engine::Color32(150, 110, 70), engine::Color32(160, 160, 165),
