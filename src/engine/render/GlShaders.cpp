@@ -102,19 +102,18 @@ out vec4 fragColor;
 in vec2 shadowTexel;
 in float shadowDepth;
 in float shadowOwnVariance;
-// Each texel holds two blocks side by side, its own and the next one to the right: each one's
-// mean depth and twice its deviation, in 16 bits.
-uniform highp usampler2D shadowMap;
+uniform sampler2D shadowMap;  // each block's mean depth and deviation, in two bytes each
 uniform float shadowMinVariance;  // of depth, for its rounding
 uniform vec2 shadowFade;  // shadows fade out by the squared distance × x + y, up to the shadow distance
 // One lookup: at most this share of the light passes the depths before the point, given their
 // mean and variance (one-sided Chebyshev). Where the shade of two casters overlaps, that bound
 // lets some light through; the cut takes it back, sharpening the edge a little.
 const float kBleedCut = 0.1;
-// Two blocks' mean depths and deviations.
-vec4 Pair(ivec2 at) {
-    const vec4 kScale = vec4(1.0, 0.5, 1.0, 0.5) / 65535.0;
-    return vec4(texelFetch(shadowMap, at, 0)) * kScale;
+// A block's mean depth and deviation.
+vec2 Block(ivec2 at) {
+    const vec2 kJoin = vec2(65280.0, 255.0) / 65535.0;
+    vec4 stored = texelFetch(shadowMap, at, 0);
+    return vec2(dot(stored.rg, kJoin), 0.5 * dot(stored.ba, kJoin));
 }
 // 1 in full sun, 0 in shadow.
 float SunVisibility() {
@@ -122,18 +121,18 @@ float SunVisibility() {
     float fade = clamp(dot(toCamera, toCamera) * shadowFade.x + shadowFade.y, 0.0, 1.0);
     // Nearer than the shadow distance, a point the camera sees lies inside the map's box.
     if (fade >= 1.0) return 1.0;
-    // The four nearest blocks, blended here, in two reads. Their spread of depths is their own and
-    // that of their means about the blend's.
+    // The four nearest blocks, blended here: a sampler may round a blended byte to a byte. Their
+    // spread of depths is their own and that of their means about the blend's.
     ivec2 size = textureSize(shadowMap, 0);
     vec2 part = fract(shadowTexel);
     // The map wraps around as the box scrolls; a point nearer than the shadow distance is
     // never more than a texel outside the box.
     ivec2 low = ivec2(floor(shadowTexel));
     low += size * (ivec2(lessThan(low, ivec2(0))) - ivec2(greaterThanEqual(low, size)));
-    int above = low.y + 1 < size.y ? low.y + 1 : 0;
+    ivec2 high = low + 1;
+    high -= size * ivec2(greaterThanEqual(high, size));
     vec4 weights = vec4((1.0 - part.x) * (1.0 - part.y), part.x * (1.0 - part.y), (1.0 - part.x) * part.y, part.x * part.y);
-    vec4 below = Pair(low), over = Pair(ivec2(low.x, above));
-    vec2 blocks[4] = vec2[](below.xy, below.zw, over.xy, over.zw);
+    vec2 blocks[4] = vec2[](Block(low), Block(ivec2(high.x, low.y)), Block(ivec2(low.x, high.y)), Block(high));
     float mean = 0.0;
     for (int i = 0; i < 4; ++i) mean += weights[i] * blocks[i].x;
     float spread = 0.0;
@@ -188,26 +187,29 @@ void main() {}
 
 const char* const kShadowFilterFragment = R"(#version 330 core
 uniform sampler2D depths;
-// Of the 2×2 block up from here and the one beside it to the right: each one's mean depth and
-// twice its deviation, in 16 bits. Kept apart, the deviation keeps its small values through the
-// rounding.
-out uvec4 blocks;
-uint Steps(float value) { return uint(clamp(value, 0.0, 1.0) * 65535.0 + 0.5); }
-uvec2 Block(float a, float b, float c, float d) {
-    float mean = 0.25 * (a + b + c + d);
-    float variance = 0.25 * ((a - mean) * (a - mean) + (b - mean) * (b - mean) + (c - mean) * (c - mean) + (d - mean) * (d - mean));
-    return uvec2(Steps(mean), Steps(2.0 * sqrt(variance)));
+// Of the 2×2 block up from here: the mean depth and twice the deviation, each as a high and a low
+// byte. Kept apart, the deviation keeps its small values through the rounding.
+out vec4 block;
+// 0..1 in 16 bits, as two bytes.
+vec2 Split(float value) {
+    float steps = floor(clamp(value, 0.0, 1.0) * 65535.0 + 0.5);
+    float high = floor(steps / 256.0);
+    return vec2(high, steps - high * 256.0) / 255.0;
 }
 void main() {
     ivec2 at = ivec2(gl_FragCoord.xy);
     ivec2 size = textureSize(depths, 0);
-    float taps[6];  // three across, two up
-    for (int i = 0; i < 6; ++i) {
+    float taps[4];
+    float mean = 0.0;
+    for (int i = 0; i < 4; ++i) {
         // Stored wrapped around, as the map scrolls.
-        ivec2 tap = at + ivec2(i % 3, i / 3);
+        ivec2 tap = at + ivec2(i % 2, i / 2);
         taps[i] = texelFetch(depths, tap - size * ivec2(greaterThanEqual(tap, size)), 0).r;
+        mean += 0.25 * taps[i];
     }
-    blocks = uvec4(Block(taps[0], taps[1], taps[3], taps[4]), Block(taps[1], taps[2], taps[4], taps[5]));
+    float variance = 0.0;
+    for (int i = 0; i < 4; ++i) variance += 0.25 * (taps[i] - mean) * (taps[i] - mean);
+    block = vec4(Split(mean), Split(2.0 * sqrt(variance)));
 }
 )";
 

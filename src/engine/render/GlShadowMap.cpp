@@ -17,10 +17,10 @@ void SetSampling(GLint filter) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-// The filtered texels of the box whose blocks of depths meet `area`: a texel's two blocks reach
-// two texels right and one up.
+// The filtered texels of the box whose blocks of depths meet `area`: a block reaches one texel up
+// and right.
 TexelRect Filtered(const TexelRect& area) {
-    return {std::max(area.x0 - 2, 0), std::max(area.y0 - 1, 0), area.x1, area.y1};
+    return {std::max(area.x0 - 1, 0), std::max(area.y0 - 1, 0), area.x1, area.y1};
 }
 }  // namespace
 
@@ -58,10 +58,9 @@ void GlShadowMap::Allocate(int size) {
             glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, layer->texture, 0);
             glDrawBuffer(GL_NONE);
         } else {
-            // Integers, which every WebGL 2 device draws into, unlike floats; two blocks a texel
-            // halve the reads of a lookup.
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16UI, size, size, 0, GL_RGBA_INTEGER, GL_UNSIGNED_SHORT, nullptr);
-            SetSampling(GL_NEAREST);
+            // Half floats would round the mean square too coarsely for the variance taken from it.
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            SetSampling(GL_LINEAR);
             glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer->texture, 0);
         }
         glReadBuffer(GL_NONE);

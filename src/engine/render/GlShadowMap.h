@@ -2,7 +2,8 @@
 // Private to the OpenGL backend: the sun's shadow map. Casters draw their depths into it patch by
 // patch; each drawn patch is then filtered into the mean depth and deviation of each 2×2 block,
 // which a surface blends from the four nearest blocks for a soft edge a few texels wide. Both are
-// kept in 16 bits, each texel holding its block and the next, in two reads for the four.
+// kept in 16 bits over two bytes each of an 8-bit colour target, which every WebGL 2 device draws
+// into.
 #include <epoxy/gl.h>
 
 #include <memory>
