@@ -211,10 +211,9 @@ std::span<const ShadowPatch> ShadowCasters::Update(const std::vector<DrawItem>& 
     const bool stale = map_->whole;
     dirt_.clear();
     if (stale) {
-        kept_.clear();
-        for (const Caster& now : current_) {
-            if (now.stillFrames > 0) kept_.push_back(now);
-        }
+        // All of them, moving or not: one that moves on leaves through a small patch, where a map
+        // full of movers would all join it at once when they come to rest.
+        kept_ = current_;
     } else {
         FollowScroll(map_->shift, mapSize);
         UpdateKept();
