@@ -3,10 +3,13 @@
 // the practice level with screen effects and sun shadows each off and on, the game scene turned
 // into each level with its scenery, seen from the level's start, and a level-sized field
 // of 500 boxes in a few sizes and colours with shadows off and on, all standing or some running
-// about (their shadows are drawn again each frame). Besides the wall clock each
-// reports the time of all the process's threads per frame, which a busy machine disturbs less.
+// about (their shadows are drawn again each frame), and seen by a walking camera (the sun's box
+// steps every few strides, its map with it) or under a turning sun (the whole map is drawn again every frame,
+// the cost of each such redraw). Besides the wall clock each reports the time of all the process's
+// threads per frame, which a busy machine disturbs less, and that of the dearest frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -51,12 +54,19 @@ void RunFrames(benchmark::State& state, engine::Engine& engine, bool addEffects 
         camera.AddComponent<engine::Glow>();
     }
     const double cpuBefore = ProcessCpuSeconds();
-    for (auto _ : state) loop->Step(error);
+    double worstFrame = 0.0;
+    for (auto _ : state) {
+        const double frameBefore = ProcessCpuSeconds();
+        loop->Step(error);
+        worstFrame = std::max(worstFrame, ProcessCpuSeconds() - frameBefore);
+    }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     // The software renderer draws on worker threads; their time counts too, and unlike the wall
     // clock it hardly moves when other work shares the machine.
     state.counters["cpu_ms_all_threads"] =
         (ProcessCpuSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations());
+    // A frame that draws the whole shadow map shows here as a hitch.
+    state.counters["worst_frame_cpu_ms"] = worstFrame * 1000.0;
 }
 
 void BM_ClearAndSwap(benchmark::State& state) {
@@ -100,14 +110,16 @@ void BM_GamePlayLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_GamePlayLevel)->ArgName("level")->DenseRange(1, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Runs to and fro along x at up to 6 m/s, one frame's worth of a 60 Hz frame at a time, whatever
-// the bench's own frame rate.
+// Runs to and fro along `way` at up to 6 m/s, one frame's worth of a 60 Hz frame at a time,
+// whatever the bench's own frame rate.
 class Runner : public engine::Component {
 public:
+    engine::Vec3 way{1, 0, 0};  // unit
+
     void Start() override { start_ = transform().position(); }
     void Update() override {
         phase_ += 2.0f / 60.0f;
-        transform().SetPosition(start_ + engine::Vec3(3.0f * std::sin(phase_), 0, 0));
+        transform().SetPosition(start_ + way * (3.0f * std::sin(phase_)));
     }
 
 private:
@@ -115,9 +127,22 @@ private:
     float phase_ = 0.0f;
 };
 
+// Turns the sun a little about the vertical every frame, so the shadow map goes stale each time.
+class SunTurner : public engine::Component {
+public:
+    void Update() override {
+        yaw_ += 0.05f;
+        transform().SetEulerAngles({35.0f, yaw_, 0.0f});
+    }
+
+private:
+    float yaw_ = 30.0f;
+};
+
 // Rows of crates, walls and pillars across a 60 m square, the way a level is built from boxes;
-// every `runnerEvery`th box runs about (none at 0).
-void BuildBoxField(engine::Scene& scene, int runnerEvery) {
+// every `runnerEvery`th box runs about (none at 0); the camera may walk to and fro, so that the
+// sun's shadow box moves a step every half second or so.
+void BuildBoxField(engine::Scene& scene, int runnerEvery, bool walkingCamera = false) {
     using engine::Vec3;
     const engine::Color colours[] = {engine::Color32(150, 110, 70), engine::Color32(160, 160, 165),
                                      engine::Color32(120, 95, 80)};
@@ -145,6 +170,7 @@ void BuildBoxField(engine::Scene& scene, int runnerEvery) {
     eye.transform().SetPosition({0, 4, -16});
     eye.transform().SetEulerAngles({12.0f, 0.0f, 0.0f});
     eye.AddComponent<engine::Camera>();
+    if (walkingCamera) eye.AddComponent<Runner>().way = {0, 0, 1};
 }
 
 void BM_BoxField(benchmark::State& state) {
@@ -158,5 +184,22 @@ BENCHMARK(BM_BoxField)
     ->ArgsProduct({{0, 1}, {0, 25}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+void BM_BoxFieldWalkingCamera(benchmark::State& state) {
+    engine::Engine engine;
+    BuildBoxField(engine.scene(), 0, true);
+    engine.Service<engine::RenderSystem>().settings().shadows = state.range(0) != 0;
+    RunFrames(state, engine);
+}
+BENCHMARK(BM_BoxFieldWalkingCamera)->ArgName("shadows")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BoxFieldTurningSun(benchmark::State& state) {
+    engine::Engine engine;
+    BuildBoxField(engine.scene(), 0);
+    engine.scene().Find("Sun")->AddComponent<SunTurner>();
+    engine.Service<engine::RenderSystem>().settings().shadows = state.range(0) != 0;
+    RunFrames(state, engine);
+}
+BENCHMARK(BM_BoxFieldTurningSun)->ArgName("shadows")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

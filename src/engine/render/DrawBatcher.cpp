@@ -9,9 +9,8 @@ namespace {
 FaceCulling CullingOf(const DrawItem& item, BatchGrouping grouping) {
     if (item.material->doubleSided) return FaceCulling::None;
     if (grouping != BatchGrouping::Depth) return FaceCulling::Back;
-    // The back of a closed mesh lies a whole thickness behind its lit front, so the front never
-    // shadows itself; an open surface has no back to use.
-    return item.mesh->closed() ? FaceCulling::Front : FaceCulling::None;
+    // The sun may light an open surface from behind; a closed mesh's front hides its back.
+    return item.mesh->closed() ? FaceCulling::Back : FaceCulling::None;
 }
 
 auto KeyOf(const DrawItem& item, BatchGrouping grouping) {
@@ -21,15 +20,8 @@ auto KeyOf(const DrawItem& item, BatchGrouping grouping) {
                            depth ? Shading::Lit : m.shading);
 }
 
-float ThicknessOf(const DrawItem& item) {
-    if (!item.mesh->closed() || item.material->doubleSided) return 0.0f;
-    const Vec3 extent = item.mesh->extent();
-    const glm::mat3 axes(item.model);
-    return std::min({extent.x * glm::length(axes[0]), extent.y * glm::length(axes[1]), extent.z * glm::length(axes[2])});
-}
-
 InstanceData InstanceOf(const DrawItem& item) {
-    return {item.model, glm::transpose(glm::inverse(glm::mat3(item.model))), item.material->color, ThicknessOf(item)};
+    return {item.model, glm::transpose(glm::inverse(glm::mat3(item.model))), item.material->color};
 }
 }  // namespace
 

@@ -13,13 +13,9 @@ struct InstanceData {
     Mat4 model;
     glm::mat3 normalMatrix;  // inverse transpose of the model's upper 3 × 3
     Color color;             // the material colour
-    // m, the thinnest the drawn solid is; 0 for a surface with no back behind it (open or
-    // two-sided). The sun's shadow map holds the backs of closed meshes, this far behind their
-    // lit fronts.
-    float thickness;
 };
 
-enum class FaceCulling { Back, Front, None };
+enum class FaceCulling { Back, None };
 
 struct DrawBatch {
     const Mesh* mesh;
@@ -33,7 +29,7 @@ struct DrawBatch {
 enum class BatchGrouping {
     Surfaces,  // solid surfaces: any items alike merge; batches keep the order of their nearest item
     Blended,   // see-through: only neighbours merge, so the back-to-front order stands
-    Depth,     // shadow casters: the material does not matter; closed meshes leave their fronts out
+    Depth,     // shadow casters: the material does not matter; open surfaces cast from both sides
 };
 
 class DrawBatcher {

@@ -8,7 +8,6 @@ namespace {
 constexpr GLuint kModelLocation = 4;   // a mat4: 4..7
 constexpr GLuint kNormalLocation = 8;  // a mat3: 8..10
 constexpr GLuint kColorLocation = 11;
-constexpr GLuint kThicknessLocation = 12;
 
 void Column(GLuint location, GLint size, std::size_t offset) {
     glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(InstanceData), reinterpret_cast<const void*>(offset));
@@ -20,7 +19,7 @@ GlInstances::~GlInstances() {
 }
 
 void GlInstances::EnableAttributes() {
-    for (GLuint location = kModelLocation; location <= kThicknessLocation; ++location) {
+    for (GLuint location = kModelLocation; location <= kColorLocation; ++location) {
         glEnableVertexAttribArray(location);
         glVertexAttribDivisor(location, 1);
     }
@@ -43,7 +42,6 @@ void GlInstances::Point(std::uint32_t first) const {
         Column(kNormalLocation + column, 3, base + offsetof(InstanceData, normalMatrix) + column * sizeof(Vec3));
     }
     Column(kColorLocation, 4, base + offsetof(InstanceData, color));
-    Column(kThicknessLocation, 1, base + offsetof(InstanceData, thickness));
 }
 
 }  // namespace engine

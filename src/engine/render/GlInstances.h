@@ -1,6 +1,6 @@
 #pragma once
 // Private to the OpenGL backend: the frame's per-instance data (model matrix, normal matrix,
-// colour, thickness) in one buffer, uploaded once per frame and read by every instanced draw.
+// colour) in one buffer, uploaded once per frame and read by every instanced draw.
 #include <epoxy/gl.h>
 
 #include <cstdint>
@@ -17,7 +17,7 @@ public:
     GlInstances& operator=(const GlInstances&) = delete;
     ~GlInstances();
 
-    // Attribute locations 4..12 of the bound vertex array read one value per instance.
+    // Attribute locations 4..11 of the bound vertex array read one value per instance.
     static void EnableAttributes();
 
     void Upload(const std::vector<InstanceData>& instances);

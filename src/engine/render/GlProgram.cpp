@@ -84,6 +84,9 @@ void GlProgram::Set(const char* name, float value) { glUniform1f(Location(name),
 void GlProgram::Set(const char* name, const Vec2& value) { glUniform2fv(Location(name), 1, glm::value_ptr(value)); }
 void GlProgram::Set(const char* name, const Vec3& value) { glUniform3fv(Location(name), 1, glm::value_ptr(value)); }
 void GlProgram::Set(const char* name, const Vec4& value) { glUniform4fv(Location(name), 1, glm::value_ptr(value)); }
+void GlProgram::Set(const char* name, const glm::mat3& value) {
+    glUniformMatrix3fv(Location(name), 1, GL_FALSE, glm::value_ptr(value));
+}
 void GlProgram::Set(const char* name, const Mat4& value) {
     glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(value));
 }

@@ -27,6 +27,7 @@ public:
     void Set(const char* name, const Vec2& value);
     void Set(const char* name, const Vec3& value);
     void Set(const char* name, const Vec4& value);
+    void Set(const char* name, const glm::mat3& value);
     void Set(const char* name, const Mat4& value);
 
 private:

@@ -24,10 +24,11 @@ namespace {
 constexpr long kKeepUnusedFrames = 120;  // GPU copies outlive their last use by this many frames
 constexpr int kRequiredGlVersion = 33;
 constexpr int kShadowMapUnit = 1;
-// Depth bias for open surfaces in the shadow map (closed meshes draw only their backs there),
-// growing with the surface's slope to the sun.
+// Depth bias for open surfaces in the shadow map, growing with the surface's slope to the sun.
 constexpr float kShadowSlopeBias = 2.0f;     // × the depth slope of the triangle
 constexpr float kShadowConstantBias = 4.0f;  // × the smallest depth step
+// The least spread of depths a shadow's edge is judged by, for the map's rounding.
+constexpr float kShadowMinDeviation = 0.01f;  // m
 constexpr std::uint32_t kIdentityInstance = 0;  // white, unmoved: particles and the overlay
 
 int ShadingCode(Shading shading) { return static_cast<int>(shading); }
@@ -47,38 +48,44 @@ void ApplyCulling(FaceCulling culling) {
         return;
     }
     glEnable(GL_CULL_FACE);
-    glCullFace(culling == FaceCulling::Front ? GL_FRONT : GL_BACK);
+    glCullFace(GL_BACK);
 }
 }  // namespace
 
 struct GlRenderer::State {
     State(std::vector<GlProgram> surfaces, GlProgram particles, GlProgram sky, GlProgram depthOnly,
-          std::unique_ptr<GlPostEffects> post)
+          std::unique_ptr<GlPostEffects> post, std::unique_ptr<GlShadowMap> shadowMap)
         : surfaces(std::move(surfaces)),
           particles(std::move(particles)),
           sky(std::move(sky)),
           depthOnly(std::move(depthOnly)),
-          post(std::move(post)) {}
+          post(std::move(post)),
+          shadowMap(std::move(shadowMap)) {}
 
     std::vector<GlProgram> surfaces;  // by SurfaceIndex
     GlProgram particles;
     GlProgram sky;
     GlProgram depthOnly;
     std::unique_ptr<GlPostEffects> post;
+    std::unique_ptr<GlShadowMap> shadowMap;
     GlResourceCache<GlMesh> meshes;
     GlResourceCache<GlTexture> textures;
     GlTarget sceneTarget;
-    GlShadowMap shadowMap;
     ShadowCasters casters;
-    TexelRect shadowPatch;  // of the map, to draw again this frame
+    // The parts of the map to draw again this frame, and the batches of each.
+    struct PatchBatches {
+        std::size_t first;
+        std::size_t count;
+    };
+    std::vector<TexelRect> shadowPatches;
+    std::vector<PatchBatches> shadowPatchBatches;
     GLuint emptyVertexArray = 0;
     GlInstances instances;
     GlQuadBatch quads;
     DrawBatcher batcher;
     // Rebuilt every frame in place.
     std::vector<InstanceData> instanceData;
-    std::vector<DrawBatch> stillCasterBatches;
-    std::vector<DrawBatch> movingCasterBatches;
+    std::vector<DrawBatch> casterBatches;
     std::vector<DrawBatch> opaqueBatches;
     std::vector<DrawBatch> blendedBatches;
     long frameNumber = 0;
@@ -97,7 +104,7 @@ struct GlRenderer::State {
     void DrawSky(const RenderFrame& frame);
     void Clear(const RenderFrame& frame);
     void SetSceneUniforms(GlProgram& program, const RenderFrame& frame, bool shadows);
-    void DrawCasters(const std::vector<DrawBatch>& batches);
+    void DrawCasters(const PatchBatches& patch);
     void DrawShadowMap(const RenderFrame& frame);
 };
 
@@ -128,8 +135,10 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
     if (!depthOnly) return nullptr;
     auto post = GlPostEffects::Create(error);
     if (!post) return nullptr;
+    auto shadowMap = GlShadowMap::Create(error);
+    if (!shadowMap) return nullptr;
     auto state = std::make_unique<State>(std::move(surfaces), std::move(*particles), std::move(*sky),
-                                         std::move(*depthOnly), std::move(post));
+                                         std::move(*depthOnly), std::move(post), std::move(shadowMap));
     glGenVertexArrays(1, &state->emptyVertexArray);
     state->particles.Use();
     state->particles.Set("surfaceTexture", 0);
@@ -181,16 +190,20 @@ void GlRenderer::State::DrawSky(const RenderFrame& frame) {
 
 void GlRenderer::State::BuildBatches(const RenderFrame& frame, bool withShadows) {
     instanceData.clear();
-    instanceData.push_back({Mat4(1.0f), glm::mat3(1.0f), kWhite, 0.0f});
-    stillCasterBatches.clear();
-    movingCasterBatches.clear();
+    instanceData.push_back({Mat4(1.0f), glm::mat3(1.0f), kWhite});
+    casterBatches.clear();
+    shadowPatches.clear();
+    shadowPatchBatches.clear();
     opaqueBatches.clear();
     blendedBatches.clear();
     if (withShadows) {
-        shadowPatch = casters.Update(frame.opaque, *frame.sun->shadowViewProjection, frame.settings.shadowMapSize);
-        if (!shadowPatch.empty()) {
-            batcher.Build(casters.still(), BatchGrouping::Depth, stillCasterBatches, instanceData);
-            batcher.Build(casters.moving(), BatchGrouping::Depth, movingCasterBatches, instanceData);
+        for (const ShadowPatch& patch :
+             casters.Update(frame.opaque, *frame.sun->shadowViewProjection, frame.settings.shadowMapSize)) {
+            const std::size_t first = casterBatches.size();
+            batcher.Build(patch.still, BatchGrouping::Depth, casterBatches, instanceData);
+            batcher.Build(patch.moving, BatchGrouping::Depth, casterBatches, instanceData);
+            shadowPatches.push_back(patch.area);
+            shadowPatchBatches.push_back({first, casterBatches.size() - first});
         }
     }
     batcher.Build(frame.opaque, BatchGrouping::Surfaces, opaqueBatches, instanceData);
@@ -209,17 +222,31 @@ void GlRenderer::State::SetSceneUniforms(GlProgram& program, const RenderFrame& 
         program.Set("sunColor", Vec3(frame.sun->color));
     }
     if (shadows) {
-        program.Set("shadowViewProjection", *frame.sun->shadowViewProjection);
+        const Mat4& sun = casters.map().viewProjection;
+        // A block's middle is its texel's upper corner, and the box starts at the map's origin.
+        const float half = 0.5f * static_cast<float>(frame.settings.shadowMapSize);
+        const Vec3 start(Vec2(casters.map().origin) + half - 1.0f, 0.5f);
+        program.Set("shadowTexelProjection",
+                    glm::scale(glm::translate(Mat4(1.0f), start), Vec3(half, half, 0.5f)) * sun);
         program.Set("shadowTexelSize", frame.sun->shadowTexelSize);
-        program.Set("shadowDistance", frame.settings.shadowDistance);
-        shadowMap.BindDepth(kShadowMapUnit);
+        // From nothing at 90 % of the shadow distance to all at it, by the square of the distance.
+        const float farthest = frame.settings.shadowDistance * frame.settings.shadowDistance;
+        program.Set("shadowFade", Vec2(1.0f / (0.19f * farthest), -0.81f / 0.19f));
+        // The box's depth, from its orthographic projection, in the map's 0..1.
+        const float depthRange = 2.0f / std::abs(sun[2][2]);
+        program.Set("shadowMinVariance", glm::pow(kShadowMinDeviation / depthRange, 2.0f));
+        program.Set("shadowNormalMatrix", glm::transpose(glm::inverse(glm::mat3(sun))));
+        const float texel = 1.0f / static_cast<float>(frame.settings.shadowMapSize);
+        program.Set("shadowFilterVariance", GlShaders::kShadowFilterVariance * texel * texel);
+        shadowMap->BindFiltered(kShadowMapUnit);
     }
     program.Set("fogDensity", frame.settings.fog ? frame.settings.fogDensity : 0.0f);
     program.Set("fogColor", Vec3(frame.settings.fogColor));
 }
 
-void GlRenderer::State::DrawCasters(const std::vector<DrawBatch>& batches) {
-    for (const DrawBatch& batch : batches) {
+void GlRenderer::State::DrawCasters(const PatchBatches& patch) {
+    for (std::size_t i = patch.first; i < patch.first + patch.count; ++i) {
+        const DrawBatch& batch = casterBatches[i];
         ApplyCulling(batch.culling);
         if (batch.culling == FaceCulling::None) {
             glEnable(GL_POLYGON_OFFSET_FILL);
@@ -231,18 +258,28 @@ void GlRenderer::State::DrawCasters(const std::vector<DrawBatch>& batches) {
 }
 
 void GlRenderer::State::DrawShadowMap(const RenderFrame& frame) {
-    if (shadowPatch.empty()) return;  // the map kept from earlier frames still holds
-    shadowMap.BeginDrawing(frame.settings.shadowMapSize, shadowPatch);
+    if (shadowPatches.empty()) return;  // the map kept from earlier frames still holds
+    shadowMap->BeginDrawing(frame.settings.shadowMapSize);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     glPolygonOffset(kShadowSlopeBias, kShadowConstantBias);
     depthOnly.Use();
-    depthOnly.Set("viewProjection", *frame.sun->shadowViewProjection);
-    DrawCasters(stillCasterBatches);
-    DrawCasters(movingCasterBatches);
+    const ShadowMapFrame& map = casters.map();
+    const float texelToClip = 2.0f / static_cast<float>(frame.settings.shadowMapSize);
+    std::array<StoredPiece, 4> pieces;
+    for (std::size_t i = 0; i < shadowPatches.size(); ++i) {
+        const int count = ShadowScroll::Pieces(shadowPatches[i], map.origin, frame.settings.shadowMapSize, pieces);
+        for (int p = 0; p < count; ++p) {
+            const StoredPiece& piece = pieces[static_cast<std::size_t>(p)];
+            const Vec2 move = Vec2(piece.offset) * texelToClip;
+            depthOnly.Set("viewProjection", glm::translate(Mat4(1.0f), Vec3(move, 0.0f)) * map.viewProjection);
+            shadowMap->BeginPatch(piece.stored);
+            DrawCasters(shadowPatchBatches[i]);
+        }
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
-    shadowMap.EndDrawing();
+    shadowMap->EndDrawing(shadowPatches, map.origin);
 }
 
 void GlRenderer::State::UseMaterial(GlProgram& program, const Material& material) {

@@ -13,7 +13,6 @@ layout(location = 3) in vec2 uv;
 layout(location = 4) in mat4 instanceModel;
 layout(location = 8) in mat3 instanceNormal;
 layout(location = 11) in vec4 instanceColor;
-layout(location = 12) in float instanceThickness;  // m; 0: no back behind the surface
 uniform mat4 viewProjection;
 out vec3 worldPosition;
 out vec3 worldNormal;
@@ -21,11 +20,19 @@ out vec4 vertexColor;
 out vec2 texCoord;
 #if SUN_SHADOWS
 uniform vec3 sunDirection;
-uniform mat4 shadowViewProjection;
+// World to where the four nearest blocks of the stored map start, in texels, and the depth 0..1.
+uniform mat4 shadowTexelProjection;
 uniform float shadowTexelSize;  // one texel in world units
-out vec3 shadowCoord;           // where the point is looked up in the shadow map, 0..1
-// Texels from the looked-up point that the filter reads (its four nearest, see the fragment shader).
-const float kFilterReach = 1.0;
+uniform mat3 shadowNormalMatrix;  // world normals to the map's, whose depth runs as its x and y
+uniform float shadowFilterVariance;  // of the map's filter, in its 0..1 across, squared
+out vec2 shadowTexel;
+out float shadowDepth;
+// The variance the map's filter finds in the surface's own depth, sloping across it.
+out float shadowOwnVariance;
+// The steepest slope of depth across the map that is told apart, beyond a grazing sun's.
+const float kSteepest = 1.0e3;
+// Texels along the normal that a surface is looked up off itself.
+const float kLift = 1.0;
 #endif
 void main() {
     vec4 world = instanceModel * vec4(position, 1.0);
@@ -35,17 +42,18 @@ void main() {
     texCoord = uv;
     gl_Position = viewProjection * world;
 #if SUN_SHADOWS
-    // Off the surface, on its sunny side, far enough that the filter, reading texels up to its
-    // reach away, never meets the surface's own depth where it rises towards the sun: by that
-    // rise, less half of what stands behind the surface (the shadow map holds the backs of closed
-    // meshes), and never less than half a texel. So nothing shadows itself at any sun angle, and
-    // thick things keep the short shadows of what stands low on them.
+    // Off the surface, on its sunny side: the map's mean depth there lies behind the point by the
+    // lift over the cosine of the sun's angle, clear of its rounding at every sun angle, while
+    // what stands on the surface still shadows it from its foot.
     vec3 n = normalize(worldNormal);
     float facing = dot(n, -sunDirection);
-    float rise = kFilterReach * shadowTexelSize * sqrt(max(1.0 - facing * facing, 0.0));
-    float lift = max(rise - 0.5 * instanceThickness, 0.0) + 0.5 * shadowTexelSize;
-    vec3 lifted = world.xyz + n * sign(facing) * lift;
-    shadowCoord = (shadowViewProjection * vec4(lifted, 1.0)).xyz * 0.5 + 0.5;
+    vec3 lifted = world.xyz + n * sign(facing) * kLift * shadowTexelSize;
+    vec4 mapped = shadowTexelProjection * vec4(lifted, 1.0);
+    shadowTexel = mapped.xy;
+    shadowDepth = mapped.z;
+    vec3 mapNormal = shadowNormalMatrix * n;
+    vec2 slope = min(abs(mapNormal.xy) / max(abs(mapNormal.z), 1.0e-6), vec2(kSteepest));
+    shadowOwnVariance = dot(slope, slope) * shadowFilterVariance;
 #endif
 }
 )";
@@ -91,19 +99,52 @@ uniform vec3 fogColor;
 uniform vec3 cameraPosition;
 out vec4 fragColor;
 #if SUN_SHADOWS
-in vec3 shadowCoord;
-uniform sampler2DShadow shadowMap;
-uniform float shadowDistance;  // world units; shadows fade out just before it
-// One filtered lookup: the sampler compares the four nearest texels and blends the results, an
-// edge a texel wide. Each further lookup for a softer edge would cost as much again, and the
-// lookups are most of what shadows cost on a software renderer.
+in vec2 shadowTexel;
+in float shadowDepth;
+in float shadowOwnVariance;
+uniform sampler2D shadowMap;  // each block's mean depth and deviation, in two bytes each
+uniform float shadowMinVariance;  // of depth, for its rounding
+uniform vec2 shadowFade;  // shadows fade out by the squared distance × x + y, up to the shadow distance
+// One lookup: at most this share of the light passes the depths before the point, given their
+// mean and variance (one-sided Chebyshev). Where the shade of two casters overlaps, that bound
+// lets some light through; the cut takes it back, sharpening the edge a little.
+const float kBleedCut = 0.1;
+// A block's mean depth and deviation.
+vec2 Block(ivec2 at) {
+    const vec2 kJoin = vec2(65280.0, 255.0) / 65535.0;
+    vec4 stored = texelFetch(shadowMap, at, 0);
+    return vec2(dot(stored.rg, kJoin), 0.5 * dot(stored.ba, kJoin));
+}
 // 1 in full sun, 0 in shadow.
 float SunVisibility() {
     vec3 toCamera = worldPosition - cameraPosition;
-    float fade = smoothstep(0.81, 1.0, dot(toCamera, toCamera) / (shadowDistance * shadowDistance));
-    vec3 s = shadowCoord;
-    if (fade >= 1.0 || any(lessThan(s, vec3(0.0))) || any(greaterThan(s, vec3(1.0)))) return 1.0;
-    float lit = texture(shadowMap, s);
+    float fade = clamp(dot(toCamera, toCamera) * shadowFade.x + shadowFade.y, 0.0, 1.0);
+    // Nearer than the shadow distance, a point the camera sees lies inside the map's box.
+    if (fade >= 1.0) return 1.0;
+    // The four nearest blocks, blended here: a sampler may round a blended byte to a byte. Their
+    // spread of depths is their own and that of their means about the blend's.
+    ivec2 size = textureSize(shadowMap, 0);
+    vec2 part = fract(shadowTexel);
+    // The map wraps around as the box scrolls; a point nearer than the shadow distance is
+    // never more than a texel outside the box.
+    ivec2 low = ivec2(floor(shadowTexel));
+    low += size * (ivec2(lessThan(low, ivec2(0))) - ivec2(greaterThanEqual(low, size)));
+    ivec2 high = low + 1;
+    high -= size * ivec2(greaterThanEqual(high, size));
+    vec4 weights = vec4((1.0 - part.x) * (1.0 - part.y), part.x * (1.0 - part.y), (1.0 - part.x) * part.y, part.x * part.y);
+    vec2 blocks[4] = vec2[](Block(low), Block(ivec2(high.x, low.y)), Block(ivec2(low.x, high.y)), Block(high));
+    float mean = 0.0;
+    for (int i = 0; i < 4; ++i) mean += weights[i] * blocks[i].x;
+    float spread = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        float off = blocks[i].x - mean;
+        spread += weights[i] * (blocks[i].y * blocks[i].y + off * off);
+    }
+    float ahead = max(shadowDepth - mean, 0.0);
+    // A surface's own slope across the filter is no sign of anything before it.
+    float variance = max(spread - shadowOwnVariance, shadowMinVariance);
+    float passes = variance / (variance + ahead * ahead);
+    float lit = clamp((passes - kBleedCut) / (1.0 - kBleedCut), 0.0, 1.0);
     return mix(lit, 1.0, fade);
 }
 #else
@@ -142,6 +183,34 @@ std::string SurfaceFragment(const SurfaceVariant& variant) { return WithVariant(
 
 const char* const kDepthOnlyFragment = R"(#version 330 core
 void main() {}
+)";
+
+const char* const kShadowFilterFragment = R"(#version 330 core
+uniform sampler2D depths;
+// Of the 2×2 block up from here: the mean depth and twice the deviation, each as a high and a low
+// byte. Kept apart, the deviation keeps its small values through the rounding.
+out vec4 block;
+// 0..1 in 16 bits, as two bytes.
+vec2 Split(float value) {
+    float steps = floor(clamp(value, 0.0, 1.0) * 65535.0 + 0.5);
+    float high = floor(steps / 256.0);
+    return vec2(high, steps - high * 256.0) / 255.0;
+}
+void main() {
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    ivec2 size = textureSize(depths, 0);
+    float taps[4];
+    float mean = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        // Stored wrapped around, as the map scrolls.
+        ivec2 tap = at + ivec2(i % 2, i / 2);
+        taps[i] = texelFetch(depths, tap - size * ivec2(greaterThanEqual(tap, size)), 0).r;
+        mean += 0.25 * taps[i];
+    }
+    float variance = 0.0;
+    for (int i = 0; i < 4; ++i) variance += 0.25 * (taps[i] - mean) * (taps[i] - mean);
+    block = vec4(Split(mean), Split(2.0 * sqrt(variance)));
+}
 )";
 
 const char* const kFullScreenVertex = R"(#version 330 core

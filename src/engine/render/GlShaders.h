@@ -18,6 +18,12 @@ std::string SurfaceFragment(const SurfaceVariant& variant);
 // Depth only, for the shadow map.
 extern const char* const kDepthVertex;
 extern const char* const kDepthOnlyFragment;
+// The shadow map's filter: the mean depth and deviation of each 2×2 block of the map, each in 16
+// bits over two bytes, drawn over the full-screen triangle where the scissor lets it.
+extern const char* const kShadowFilterFragment;
+// The least variance, along one side in texels squared, that the filter and the blend of its
+// result find in a plane sloping across them.
+constexpr float kShadowFilterVariance = 0.25f;
 // A triangle covering the screen; uv 0..1.
 extern const char* const kFullScreenVertex;
 // The sky gradient behind everything, over the whole screen.

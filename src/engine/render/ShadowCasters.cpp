@@ -2,30 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
 namespace {
-// A caster that has come to rest for this many frames is worth drawing the whole map again for.
+// A caster that has come to rest for this many frames is worth drawing into the kept map.
 constexpr int kSettleFrames = 10;
 // Texels around a caster's box, for rounding in the rasteriser.
 constexpr int kFootprintMargin = 1;
+
+Vec3 Corner(const Mesh& mesh, int corner) {
+    const Vec3 half = mesh.extent() * 0.5f;
+    return mesh.center() + Vec3((corner & 1) ? half.x : -half.x, (corner & 2) ? half.y : -half.y, (corner & 4) ? half.z : -half.z);
+}
 }  // namespace
 
-TexelRect TexelRect::Union(const TexelRect& other) const {
-    if (empty()) return other;
-    if (other.empty()) return *this;
-    return {std::min(x0, other.x0), std::min(y0, other.y0), std::max(x1, other.x1), std::max(y1, other.y1)};
+bool ShadowCasters::Caster::SameShape(const Caster& other) const {
+    return mesh == other.mesh && meshVersion == other.meshVersion && doubleSided == other.doubleSided;
 }
 
-bool TexelRect::Meets(const TexelRect& other) const {
-    return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1;
-}
-
-bool ShadowCasters::Caster::SamePlace(const Caster& other) const {
-    return mesh == other.mesh && meshVersion == other.meshVersion && doubleSided == other.doubleSided &&
-           model == other.model;
-}
+bool ShadowCasters::Caster::SamePlace(const Caster& other) const { return SameShape(other) && model == other.model; }
 
 const ShadowCasters::Caster* ShadowCasters::Find(const std::vector<Caster>& sorted, const Material* owner) {
     const auto at = std::lower_bound(sorted.begin(), sorted.end(), owner,
@@ -33,45 +30,49 @@ const ShadowCasters::Caster* ShadowCasters::Find(const std::vector<Caster>& sort
     return at != sorted.end() && at->owner == owner ? &*at : nullptr;
 }
 
-bool ShadowCasters::KeptMapIsStale(const Mat4& sunViewProjection, int mapSize) const {
-    if (sunViewProjection != keptSunViewProjection_ || mapSize != keptMapSize_) return true;
-    for (const Caster& kept : kept_) {
-        const Caster* now = Find(current_, kept.owner);
-        if (!now || !now->SamePlace(kept)) return true;
-    }
-    for (const Caster& now : current_) {
-        const Caster* kept = Find(kept_, now.owner);
-        if (now.stillFrames >= kSettleFrames && !(kept && kept->SamePlace(now))) return true;
-    }
-    return false;
+ShadowCasters::Caster* ShadowCasters::Find(std::vector<Caster>& sorted, const Material* owner) {
+    return const_cast<Caster*>(Find(std::as_const(sorted), owner));
 }
 
-bool ShadowCasters::DrawnCloseEnough(const std::vector<Caster>& moving, float tolerance) const {
-    if (moving.size() != drawnMoving_.size()) return false;
-    for (const Caster& now : moving) {
-        const Caster* drawn = Find(drawnMoving_, now.owner);
-        if (!drawn || drawn->mesh != now.mesh || drawn->meshVersion != now.meshVersion ||
-            drawn->doubleSided != now.doubleSided) {
-            return false;
+void ShadowCasters::UpdateKept() {
+    // A kept caster that moves or goes leaves its mark to clear, and is drawn over the map from
+    // then on; one at rest long enough joins the kept map where it stands.
+    nextKept_.clear();
+    for (const Caster& kept : kept_) {
+        const Caster* now = Find(current_, kept.owner);
+        if (now && now->SamePlace(kept)) {
+            nextKept_.push_back(*now);  // where it covers the box as it stands now
+        } else {
+            dirt_.push_back(kept.footprint);
         }
-        const Vec3 half = now.mesh->extent() * 0.5f;
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec4 point(now.mesh->center() + Vec3((corner & 1) ? half.x : -half.x, (corner & 2) ? half.y : -half.y,
-                                                       (corner & 4) ? half.z : -half.z),
-                             1.0f);
-            if (glm::distance(Vec3(now.model * point), Vec3(drawn->model * point)) >= tolerance) return false;
-        }
+    }
+    const std::size_t stayed = nextKept_.size();
+    for (const Caster& now : current_) {
+        const Caster* kept = Find(kept_, now.owner);
+        if (now.stillFrames < kSettleFrames || (kept && kept->SamePlace(now))) continue;
+        nextKept_.push_back(now);
+        dirt_.push_back(now.footprint);
+    }
+    if (nextKept_.size() != stayed) {
+        std::sort(nextKept_.begin(), nextKept_.end(), [](const Caster& a, const Caster& b) { return a.owner < b.owner; });
+    }
+    kept_.swap(nextKept_);
+}
+
+bool ShadowCasters::CloseEnough(const Caster& now, const Caster& drawn, float tolerance) {
+    if (!now.SameShape(drawn)) return false;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec4 point(Corner(*now.mesh, corner), 1.0f);
+        if (glm::distance(Vec3(now.model * point), Vec3(drawn.model * point)) >= tolerance) return false;
     }
     return true;
 }
 
 TexelRect ShadowCasters::Footprint(const DrawItem& item, const Mat4& sunViewProjection, int mapSize) const {
     const Mat4 toMap = sunViewProjection * item.model;
-    const Vec3 half = item.mesh->extent() * 0.5f;
     Vec2 low(1.0f), high(-1.0f);
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 offset((corner & 1) ? half.x : -half.x, (corner & 2) ? half.y : -half.y, (corner & 4) ? half.z : -half.z);
-        const Vec4 clip = toMap * Vec4(item.mesh->center() + offset, 1.0f);
+        const Vec4 clip = toMap * Vec4(Corner(*item.mesh, corner), 1.0f);
         const Vec2 xy = Vec2(clip) / clip.w;
         low = corner == 0 ? xy : glm::min(low, xy);
         high = corner == 0 ? xy : glm::max(high, xy);
@@ -84,13 +85,121 @@ TexelRect ShadowCasters::Footprint(const DrawItem& item, const Mat4& sunViewProj
             inMap(static_cast<int>(std::ceil(texel(high.y))) + kFootprintMargin)};
 }
 
-TexelRect ShadowCasters::Update(const std::vector<DrawItem>& items, const Mat4& sunViewProjection, int mapSize) {
+void ShadowCasters::MergeDirt() {
+    // Patches may overlap, each drawing all that reaches into it; two that overlap are drawn as
+    // one where their bounds cover less than the two do apart.
+    const auto area = [](const TexelRect& r) { return static_cast<long>(r.x1 - r.x0) * (r.y1 - r.y0); };
+    const auto worthMerging = [&](const TexelRect& a, const TexelRect& b) {
+        return a.Meets(b) && area(a.Union(b)) < area(a) + area(b);
+    };
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t a = 0; a < dirt_.size(); ++a) {
+            for (std::size_t b = a + 1; b < dirt_.size();) {
+                if (!worthMerging(dirt_[a], dirt_[b])) {
+                    ++b;
+                    continue;
+                }
+                dirt_[a] = dirt_[a].Union(dirt_[b]);
+                dirt_[b] = dirt_.back();
+                dirt_.pop_back();
+                merged = true;
+            }
+        }
+    }
+}
+
+void ShadowCasters::FollowScroll(glm::ivec2 shift, int mapSize) {
+    const auto inMap = [&](int t) { return std::clamp(t, 0, mapSize); };
+    for (std::vector<Caster>* marks : {&drawnMoving_, &kept_}) {
+        for (Caster& drawn : *marks) {
+            TexelRect& r = drawn.footprint;
+            r = {inMap(r.x0 + shift.x), inMap(r.y0 + shift.y), inMap(r.x1 + shift.x), inMap(r.y1 + shift.y)};
+        }
+    }
+}
+
+void ShadowCasters::GatherDirt(float tolerance, std::span<const TexelRect> uncovered) {
+    for (const TexelRect& strip : uncovered) {
+        if (!strip.empty()) dirt_.push_back(strip);
+    }
+    redraw_.assign(movingNow_.size(), false);
+    const auto markRedraw = [&](std::size_t i) {
+        redraw_[i] = true;
+        dirt_.push_back(movingNow_[i].footprint);
+        if (const Caster* drawn = Find(drawnMoving_, movingNow_[i].owner)) dirt_.push_back(drawn->footprint);
+    };
+    for (std::size_t i = 0; i < movingNow_.size(); ++i) {
+        const Caster* drawn = Find(drawnMoving_, movingNow_[i].owner);
+        if (!drawn || !CloseEnough(movingNow_[i], *drawn, tolerance)) markRedraw(i);
+    }
+    // The marks of those gone.
+    for (const Caster& drawn : drawnMoving_) {
+        if (!Find(movingNow_, drawn.owner)) dirt_.push_back(drawn.footprint);
+    }
+    // A mover left where it was drawn loses its mark wherever a patch is cleared, so it is drawn
+    // again with the patch, which may then reach others.
+    for (bool grew = true; grew;) {
+        MergeDirt();
+        grew = false;
+        for (std::size_t i = 0; i < movingNow_.size(); ++i) {
+            if (redraw_[i]) continue;
+            // Where it was drawn, or where it reaches now beyond the map's edge as it was drawn.
+            const TexelRect& mark = Find(drawnMoving_, movingNow_[i].owner)->footprint;
+            const TexelRect& reach = movingNow_[i].footprint;
+            if (std::any_of(dirt_.begin(), dirt_.end(),
+                            [&](const TexelRect& patch) { return patch.Meets(mark) || patch.Meets(reach); })) {
+                markRedraw(i);
+                grew = true;
+            }
+        }
+    }
+}
+
+ShadowPatch& ShadowCasters::NextPatch(const TexelRect& area) {
+    if (patchCount_ == patches_.size()) patches_.emplace_back();
+    ShadowPatch& patch = patches_[patchCount_++];
+    patch.area = area;
+    patch.still.clear();
+    patch.moving.clear();
+    return patch;
+}
+
+void ShadowCasters::FillPatches(const std::vector<DrawItem>& items) {
+    for (const TexelRect& area : dirt_) {
+        if (area.empty()) continue;  // a mark scrolled off the map
+        ShadowPatch& patch = NextPatch(area);
+        for (const Caster& now : current_) {
+            const Caster* kept = Find(kept_, now.owner);
+            if (kept && kept->SamePlace(now) && now.footprint.Meets(area)) patch.still.push_back(items[now.item]);
+        }
+        for (std::size_t i = 0; i < movingNow_.size(); ++i) {
+            if (redraw_[i] && movingNow_[i].footprint.Meets(area)) patch.moving.push_back(items[movingNow_[i].item]);
+        }
+    }
+    // What is in the map now: the movers drawn again where they stand, the others where they were.
+    for (std::size_t i = 0; i < movingNow_.size(); ++i) {
+        if (!redraw_[i]) movingNow_[i] = *Find(drawnMoving_, movingNow_[i].owner);
+    }
+    drawnMoving_.swap(movingNow_);
+}
+
+void ShadowCasters::FillWholeMap(const std::vector<DrawItem>& items, int mapSize) {
+    ShadowPatch& patch = NextPatch({0, 0, mapSize, mapSize});
+    for (const Caster& kept : kept_) patch.still.push_back(items[kept.item]);
+    patch.moving = moving_;
+    drawnMoving_.swap(movingNow_);
+}
+
+std::span<const ShadowPatch> ShadowCasters::Update(const std::vector<DrawItem>& items, const Mat4& sunViewProjection,
+                                                   int mapSize) {
     previous_.swap(current_);
     current_.clear();
     for (std::uint32_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
         if (!item.castsShadow) continue;
-        current_.push_back({item.material, item.mesh, item.mesh->version(), item.material->doubleSided, item.model, i, 0, false});
+        current_.push_back({item.material, item.mesh, item.mesh->version(), item.material->doubleSided, item.model, i, 0,
+                            Footprint(item, sunViewProjection, mapSize)});
     }
     std::sort(current_.begin(), current_.end(), [](const Caster& a, const Caster& b) { return a.owner < b.owner; });
     for (Caster& now : current_) {
@@ -98,42 +207,36 @@ TexelRect ShadowCasters::Update(const std::vector<DrawItem>& items, const Mat4& 
         if (before && before->SamePlace(now)) now.stillFrames = before->stillFrames + 1;
     }
 
-    const bool redraw = KeptMapIsStale(sunViewProjection, mapSize);
-    if (redraw) {
-        kept_.clear();
-        for (const Caster& now : current_) {
-            if (now.stillFrames > 0) kept_.push_back(now);
-        }
-        keptSunViewProjection_ = sunViewProjection;
-        keptMapSize_ = mapSize;
+    map_ = &scroll_.Follow(sunViewProjection, mapSize);
+    const bool stale = map_->whole;
+    dirt_.clear();
+    if (stale) {
+        // All of them, moving or not: one that moves on leaves through a small patch, where a map
+        // full of movers would all join it at once when they come to rest.
+        kept_ = current_;
+    } else {
+        FollowScroll(map_->shift, mapSize);
+        UpdateKept();
     }
-    still_.clear();
     moving_.clear();
     movingNow_.clear();
-    for (Caster& now : current_) {
+    for (const Caster& now : current_) {
         const Caster* kept = Find(kept_, now.owner);
-        now.stillInMap = kept && kept->SamePlace(now);
-        if (now.stillInMap) continue;
+        if (kept && kept->SamePlace(now)) continue;
         movingNow_.push_back(now);
         moving_.push_back(items[now.item]);
     }
-    // The map holds the moving casters as drawn; closer than half a texel to that is as good.
-    const float texel = 2.0f / (static_cast<float>(mapSize) *
-                                glm::length(Vec3(sunViewProjection[0][0], sunViewProjection[1][0], sunViewProjection[2][0])));
-    if (!redraw && DrawnCloseEnough(movingNow_, 0.5f * texel)) return {};
-    TexelRect footprint;
-    for (const Caster& now : movingNow_) {
-        footprint = footprint.Union(Footprint(items[now.item], sunViewProjection, mapSize));
+    patchCount_ = 0;
+    if (stale) {
+        FillWholeMap(items, mapSize);
+    } else {
+        // The map holds the movers as drawn; closer than half a texel to that is as good.
+        const float texel = 2.0f / (static_cast<float>(mapSize) *
+                                    glm::length(Vec3(sunViewProjection[0][0], sunViewProjection[1][0], sunViewProjection[2][0])));
+        GatherDirt(0.5f * texel, map_->uncovered);
+        FillPatches(items);
     }
-    const TexelRect patch = redraw ? TexelRect{0, 0, mapSize, mapSize} : movingFootprint_.Union(footprint);
-    movingFootprint_ = footprint;
-    drawnMoving_.swap(movingNow_);
-    for (const Caster& now : current_) {
-        if (!now.stillInMap || patch.empty()) continue;
-        const DrawItem& item = items[now.item];
-        if (redraw || Footprint(item, sunViewProjection, mapSize).Meets(patch)) still_.push_back(item);
-    }
-    return patch;
+    return {patches_.data(), patchCount_};
 }
 
 }  // namespace engine

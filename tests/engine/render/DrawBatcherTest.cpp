@@ -70,29 +70,16 @@ TEST_F(DrawBatcherTest, SeeThroughSurfacesMergeOnlyWithTheirNeighbours) {
     EXPECT_EQ(DistancesOf(batches[2]), (std::vector<float>{6}));
 }
 
-TEST_F(DrawBatcherTest, ShadowCastersGroupByMeshAndDrawTheBacksOfClosedOnes) {
+TEST_F(DrawBatcherTest, ShadowCastersGroupByMeshAndOpenSurfacesCastFromBothSides) {
     items = {Item(box, boxLook, 1), Item(box, unlit, 2), Item(box, boxLook, 3, false), Item(plane, boxLook, 4),
              Item(box, twoSided, 5)};
     Build(BatchGrouping::Depth);
     ASSERT_EQ(batches.size(), 3u);
     EXPECT_EQ(DistancesOf(batches[0]), (std::vector<float>{1, 2}));
-    EXPECT_EQ(batches[0].culling, FaceCulling::Front);
+    EXPECT_EQ(batches[0].culling, FaceCulling::Back);
     EXPECT_EQ(batches[1].mesh, &plane);
-    EXPECT_EQ(batches[1].culling, FaceCulling::None) << "an open surface has no back to stand in for it";
+    EXPECT_EQ(batches[1].culling, FaceCulling::None) << "an open surface lit from behind casts no shadow";
     EXPECT_EQ(batches[2].culling, FaceCulling::None);
-}
-
-TEST_F(DrawBatcherTest, InstancesKnowHowThickTheSolidBehindTheirSurfaceIs) {
-    DrawItem panel = Item(box, boxLook, 1);
-    panel.model = glm::scale(Mat4(1.0f), Vec3(4, 2, 0.05f));
-    items = {panel, Item(plane, boxLook, 2), Item(box, twoSided, 3)};
-    Build(BatchGrouping::Surfaces);
-    ASSERT_EQ(instances.size(), 3u);
-    std::vector<float> thickness;
-    for (const InstanceData& instance : instances) thickness.push_back(instance.thickness);
-    std::sort(thickness.begin(), thickness.end());
-    // The open plane and the two-sided box have nothing behind their faces.
-    EXPECT_EQ(thickness, (std::vector<float>{0.0f, 0.0f, 0.05f}));
 }
 
 TEST_F(DrawBatcherTest, NormalsOfAStretchedSurfaceStayPerpendicularToIt) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
@@ -23,18 +24,22 @@ public:
         // Under all of them, as a floor is.
         items.push_back({&box, &looks[3], glm::scale(Mat4(1.0f), Vec3(18, 18, 0.1f)), 0.0f, true});
     }
-    bool StillHas(const Material& look) const {
-        for (const DrawItem& item : casters.still()) {
-            if (item.material == &look) return true;
-        }
-        return false;
+    static bool Lists(const std::vector<DrawItem>& list, const Material& look) {
+        return std::any_of(list.begin(), list.end(), [&](const DrawItem& item) { return item.material == &look; });
     }
     DrawItem At(const Material& look, const Vec3& position) const {
         return {&box, &look, glm::translate(Mat4(1.0f), position), 0.0f, true};
     }
     // The texel a world point falls on.
     static glm::ivec2 Texel(const Vec3& world) { return glm::ivec2((Vec2(world) * 0.1f * 0.5f + 0.5f) * float(kMapSize)); }
-    TexelRect Update() { return casters.Update(items, sun, mapSize); }
+    std::span<const ShadowPatch> Update() { return casters.Update(items, sun, mapSize); }
+    // The one patch of a frame that should draw one.
+    const ShadowPatch& OnlyPatch() {
+        const auto patches = Update();
+        EXPECT_EQ(patches.size(), 1u);
+        return patches.empty() ? none : patches.front();
+    }
+    bool WholeMap(const TexelRect& rect) const { return rect.x0 == 0 && rect.y0 == 0 && rect.x1 == mapSize && rect.y1 == mapSize; }
     // Steps until every caster is kept in the map; false if that never comes.
     bool Settle() {
         for (int frame = 0; frame < kSettleLimit; ++frame) {
@@ -49,14 +54,13 @@ public:
     Mat4 sun = glm::scale(Mat4(1.0f), Vec3(0.1f));  // x and y from −10 m to 10 m across the map
     int mapSize = kMapSize;
     ShadowCasters casters;
+    ShadowPatch none;
 };
 
 TEST_F(ShadowCastersTest, TheFirstFrameDrawsTheWholeMapAndAStillSceneSoonDrawsNothing) {
-    const TexelRect first = Update();
-    EXPECT_TRUE(first.x0 == 0 && first.y0 == 0 && first.x1 == kMapSize && first.y1 == kMapSize);
+    EXPECT_TRUE(WholeMap(OnlyPatch().area));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(casters.moving().empty());
-    EXPECT_TRUE(casters.still().empty()) << "nothing to draw, yet still casters are listed";
     EXPECT_TRUE(Update().empty());
 }
 
@@ -67,17 +71,14 @@ TEST_F(ShadowCastersTest, AMovingCasterIsDrawnOverTheKeptMapWithinWhereItWasAndI
         const Vec3 before = position;
         position.y += 0.3f;
         items[2] = At(looks[2], position);
-        const TexelRect patch = Update();
+        const ShadowPatch& drawn = OnlyPatch();
+        const TexelRect& patch = drawn.area;
+        // Its first move takes it out of the kept map, clearing where it stood there as well.
         ASSERT_EQ(casters.moving().size(), 1u);
-        // The kept map held it where it stood, so its first move draws the map again without it.
-        if (frame == 0) {
-            EXPECT_EQ(patch.x1 - patch.x0, kMapSize);
-            EXPECT_TRUE(StillHas(looks[0]) && StillHas(looks[1]) && StillHas(looks[3]));
-            continue;
-        }
-        EXPECT_EQ(casters.moving()[0].material, &looks[2]);
-        EXPECT_TRUE(StillHas(looks[3])) << "the floor under the patch is not drawn again";
-        EXPECT_FALSE(StillHas(looks[1])) << "a still caster far from the patch is drawn again";
+        ASSERT_EQ(drawn.moving.size(), 1u);
+        EXPECT_EQ(drawn.moving[0].material, &looks[2]);
+        EXPECT_TRUE(Lists(drawn.still, looks[3])) << "the floor under the patch is not drawn again";
+        EXPECT_FALSE(Lists(drawn.still, looks[1])) << "a still caster far from the patch is drawn again";
         for (const Vec3& at : {before, position}) {
             const glm::ivec2 t = Texel(at);
             EXPECT_TRUE(Holds(patch, t.x, t.y)) << "frame " << frame << " misses " << at.y;
@@ -107,22 +108,154 @@ TEST_F(ShadowCastersTest, AMoverIsDrawnAgainOnceItHasMovedHalfATexelFromWhereItW
     EXPECT_EQ(drawn, (std::vector<bool>{false, false, true, false, false, true}));
     // One that goes away leaves a mark to clear.
     items.erase(items.begin() + 2);
-    const TexelRect patch = Update();
-    EXPECT_FALSE(patch.empty());
-    EXPECT_LT(patch.x1 - patch.x0, kMapSize) << "only its patch needs drawing";
+    const ShadowPatch& patch = OnlyPatch();
+    EXPECT_TRUE(patch.moving.empty());
+    EXPECT_LT(patch.area.x1 - patch.area.x0, kMapSize) << "only its patch needs drawing";
 }
 
 TEST_F(ShadowCastersTest, APatchStaysInsideTheMap) {
     items[0] = At(looks[0], Vec3(-9.9f, 9.9f, 0));
     ASSERT_TRUE(Settle());
-    items[0] = At(looks[0], Vec3(-10.2f, 10.1f, 0));
-    const TexelRect patch = Update();
-    EXPECT_FALSE(patch.empty());
-    EXPECT_GE(patch.x0, 0);
-    EXPECT_GE(patch.y0, 0);
-    EXPECT_LE(patch.x1, kMapSize);
-    EXPECT_LE(patch.y1, kMapSize);
+    // Out of the kept map, then drawn over it, half out of it.
+    for (const Vec3& at : {Vec3(-10.2f, 10.1f, 0), Vec3(-10.4f, 10.3f, 0)}) {
+        items[0] = At(looks[0], at);
+        const TexelRect patch = OnlyPatch().area;
+        EXPECT_FALSE(patch.empty());
+        EXPECT_FALSE(WholeMap(patch));
+        EXPECT_GE(patch.x0, 0);
+        EXPECT_GE(patch.y0, 0);
+        EXPECT_LE(patch.x1, kMapSize);
+        EXPECT_LE(patch.y1, kMapSize);
+    }
 }
+
+TEST_F(ShadowCastersTest, MoversFarApartAreDrawnAgainInPatchesOfTheirOwn) {
+    ASSERT_TRUE(Settle());
+    Vec3 left(-6, 0, 0), right(6, 0, 0);
+    for (int frame = 0; frame < 10; ++frame) {
+        left.y += 0.3f;
+        right.y -= 0.3f;
+        items[0] = At(looks[0], left);
+        items[2] = At(looks[2], right);
+        const auto patches = Update();
+        ASSERT_EQ(patches.size(), 2u) << "frame " << frame;
+        for (const ShadowPatch& patch : patches) {
+            ASSERT_EQ(patch.moving.size(), 1u);
+            const bool isLeft = patch.moving[0].material == &looks[0];
+            const glm::ivec2 mine = Texel(isLeft ? left : right), theirs = Texel(isLeft ? right : left);
+            EXPECT_TRUE(Holds(patch.area, mine.x, mine.y));
+            EXPECT_FALSE(Holds(patch.area, theirs.x, theirs.y)) << "one patch spans both movers";
+            EXPECT_TRUE(Lists(patch.still, looks[3]));
+            EXPECT_FALSE(Lists(patch.still, looks[1])) << "the still caster between them is drawn again";
+            EXPECT_LT(patch.area.x1 - patch.area.x0, kMapSize / 4);
+        }
+    }
+}
+
+TEST_F(ShadowCastersTest, MoversWhoseMarksMeetShareOnePatch) {
+    ASSERT_TRUE(Settle());
+    // Both leave the kept map; the middle box then stirs without moving half a texel, so it stays
+    // drawn over the map as it was.
+    Vec3 stirring(0, 0, 0);
+    items[0].model[3].x += 0.001f;
+    items[1].model[3].x += 0.001f;
+    ASSERT_FALSE(Update().empty());
+    ASSERT_TRUE(Update().empty());
+    // The left one jumps half onto it: its old mark apart, its new one over the middle box's.
+    items[0] = At(looks[0], Vec3(-0.6f, 0, 0));
+    items[1] = At(looks[1], stirring);
+    const auto patches = Update();
+    ASSERT_EQ(patches.size(), 2u);
+    const ShadowPatch& beside = patches[0].moving.size() == 2 ? patches[0] : patches[1];
+    const ShadowPatch& left = &beside == &patches[0] ? patches[1] : patches[0];
+    ASSERT_EQ(beside.moving.size(), 2u);
+    EXPECT_TRUE(Lists(beside.moving, looks[0]) && Lists(beside.moving, looks[1]))
+        << "the middle box's mark is cleared but the box is not drawn again";
+    EXPECT_TRUE(left.moving.empty());
+    const glm::ivec2 from = Texel(Vec3(-6, 0, 0)), middle = Texel(stirring);
+    EXPECT_TRUE(Holds(left.area, from.x, from.y));
+    EXPECT_TRUE(Holds(beside.area, middle.x, middle.y));
+}
+
+TEST_F(ShadowCastersTest, AStepOfTheSunsBoxDrawsTheStripItUncoversAndMovesTheMoversMarksAlong) {
+    ASSERT_TRUE(Settle());
+    // Off the kept map, drawn over it at (6, 0).
+    items[2].model[3].x += 0.001f;
+    ASSERT_FALSE(Update().empty());
+    ASSERT_TRUE(Update().empty());
+    // The box steps 5 texels towards +x: what was kept moves 5 texels towards −x.
+    sun = glm::translate(Mat4(1.0f), Vec3(-5.0f * 2.0f / kMapSize, 0, 0)) * sun;
+    const ShadowPatch& strip = OnlyPatch();
+    EXPECT_EQ(strip.area.x0, kMapSize - 5);
+    EXPECT_EQ(strip.area.x1, kMapSize);
+    EXPECT_EQ(casters.map().shift, glm::ivec2(-5, 0));
+    // Where the mover jumps from is cleared where its mark now stands.
+    items[2] = At(looks[2], Vec3(6, 6, 0));
+    const auto patches = Update();
+    const auto cleared = [&](glm::ivec2 t) {
+        return std::any_of(patches.begin(), patches.end(), [&](const ShadowPatch& p) { return Holds(p.area, t.x, t.y); });
+    };
+    const glm::ivec2 from = Texel(Vec3(6, 0, 0)) - glm::ivec2(5, 0);
+    EXPECT_TRUE(cleared(from));
+    EXPECT_TRUE(cleared(from - glm::ivec2(4, 0))) << "its mark's far side is left behind";
+}
+
+TEST_F(ShadowCastersTest, AKeptCasterThatMovesRejoinsTheKeptMapOnceAtRestWithoutTheWholeMapDrawn) {
+    ASSERT_TRUE(Settle());
+    items[1] = At(looks[1], Vec3(0, 2, 0));
+    for (int frame = 0; frame < kSettleLimit; ++frame) {
+        const auto patches = Update();
+        for (const ShadowPatch& patch : patches) ASSERT_FALSE(WholeMap(patch.area)) << "frame " << frame;
+        if (casters.moving().empty()) {
+            // It joins through a patch where it stands, drawn as kept.
+            ASSERT_EQ(patches.size(), 1u);
+            EXPECT_TRUE(Lists(patches[0].still, looks[1]));
+            const glm::ivec2 at = Texel(Vec3(0, 2, 0));
+            EXPECT_TRUE(Holds(patches[0].area, at.x, at.y));
+            EXPECT_TRUE(Update().empty());
+            return;
+        }
+    }
+    FAIL() << "it never joined the kept map";
+}
+
+struct ReleaseCase {
+    const char* name;
+    std::function<void(ShadowCastersTest&)> change;
+    Vec3 stood;  // where the changed caster stood, on the map
+    int drawnOver;  // index of the look drawn over the map from then on, or −1
+};
+
+class ShadowCastersRelease : public ShadowCastersTest, public ::testing::WithParamInterface<ReleaseCase> {};
+
+TEST_P(ShadowCastersRelease, AKeptCasterThatChangesIsClearedWhereItStoodAndNoMore) {
+    const ReleaseCase& c = GetParam();
+    ASSERT_TRUE(Settle());
+    c.change(*this);
+    const auto patches = Update();
+    ASSERT_FALSE(patches.empty());
+    const glm::ivec2 stood = Texel(c.stood);
+    bool cleared = false, drawn = c.drawnOver < 0;
+    for (const ShadowPatch& patch : patches) {
+        EXPECT_FALSE(WholeMap(patch.area));
+        cleared |= Holds(patch.area, stood.x, stood.y);
+        if (c.drawnOver < 0) continue;
+        drawn |= Lists(patch.moving, looks[c.drawnOver]);
+        EXPECT_FALSE(Lists(patch.still, looks[c.drawnOver]));
+    }
+    EXPECT_TRUE(cleared);
+    EXPECT_TRUE(drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ShadowCastersRelease,
+    ::testing::Values(
+        ReleaseCase{"Moved", [](ShadowCastersTest& t) { t.items[1].model[3].x += 0.01f; }, {0, 0, 0}, 1},
+        ReleaseCase{"Removed", [](ShadowCastersTest& t) { t.items.pop_back(); }, {3, 3, 0}, -1},
+        ReleaseCase{"StopsCasting", [](ShadowCastersTest& t) { t.items[0].castsShadow = false; }, {-6, 0, 0}, -1},
+        ReleaseCase{"TurnsTwoSided", [](ShadowCastersTest& t) { t.looks[1].doubleSided = true; }, {0, 0, 0}, 1},
+        ReleaseCase{"MeshRebuilt", [](ShadowCastersTest& t) { t.box.SetClosed(true); }, {6, 0, 0}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct StaleCase {
     const char* name;
@@ -134,20 +267,14 @@ class ShadowCastersStale : public ShadowCastersTest, public ::testing::WithParam
 TEST_P(ShadowCastersStale, TheWholeMapIsDrawnAgain) {
     ASSERT_TRUE(Settle());
     GetParam().change(*this);
-    const TexelRect patch = Update();
-    EXPECT_TRUE(patch.x0 == 0 && patch.y0 == 0 && patch.x1 == mapSize && patch.y1 == mapSize);
+    EXPECT_TRUE(WholeMap(OnlyPatch().area));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, ShadowCastersStale,
-    ::testing::Values(
-        StaleCase{"KeptCasterMoved", [](ShadowCastersTest& t) { t.items[1].model[3].x += 0.01f; }},
-        StaleCase{"KeptCasterRemoved", [](ShadowCastersTest& t) { t.items.pop_back(); }},
-        StaleCase{"KeptCasterStopsCasting", [](ShadowCastersTest& t) { t.items[0].castsShadow = false; }},
-        StaleCase{"KeptCasterTurnsTwoSided", [](ShadowCastersTest& t) { t.looks[1].doubleSided = true; }},
-        StaleCase{"KeptCastersMeshRebuilt", [](ShadowCastersTest& t) { t.box.SetClosed(true); }},
-        StaleCase{"SunMoved", [](ShadowCastersTest& t) { t.sun[3].x += 0.001f; }},
-        StaleCase{"MapResized", [](ShadowCastersTest& t) { t.mapSize = 400; }}),
+    ::testing::Values(StaleCase{"SunsBoxMovedPartOfATexel", [](ShadowCastersTest& t) { t.sun[3].x += 0.001f; }},
+                      StaleCase{"SunTurned", [](ShadowCastersTest& t) { t.sun = glm::rotate(t.sun, 0.01f, Vec3(0, 1, 0)); }},
+                      StaleCase{"MapResized", [](ShadowCastersTest& t) { t.mapSize = 400; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "ShadowScene.h"
 
 namespace engine {
 namespace {
@@ -22,10 +23,7 @@ class ShadowFollowsCasters : public ::testing::Test {
 protected:
     void SetUp() override {
         Scene& scene = engine.scene();
-        GameObject& floor = scene.CreateObject("Floor");
-        floor.transform().SetPosition({0, -0.05f, 0});
-        floor.transform().SetLocalScale({40, 0.1f, 40});
-        floor.AddComponent<MeshRenderer>(PrimitiveType::Box, Color(0.8f, 0.8f, 0.8f, 1));
+        shadow_scene::AddFloor(scene, 40);
         for (GameObject** box : {&pillar, &mover}) {
             *box = &scene.CreateObject("Box");
             (*box)->AddComponent<MeshRenderer>(PrimitiveType::Box, Color32(150, 110, 70));
