@@ -159,7 +159,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vec3 worldScale = lossyScale();
     DetachFromParent();
     parent_ = parent;
-    MarkStale();
     if (parent_) {
         parent_->children_.push_back(this);
         parent_->AddWatchedBelow(watchedBelow_);
