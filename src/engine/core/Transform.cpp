@@ -16,10 +16,12 @@ void Transform::RefreshWorld() const {
     if (parent_) {
         parent_->RefreshWorld();
         world_ = parent_->world_ * local;
+        worldPosition_ = Vec3(parent_->world_ * Vec4(localPosition_, 1.0f));
         worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
         worldScale_ = parent_->worldScale_ * localScale_;
     } else {
         world_ = local;
+        worldPosition_ = localPosition_;
         worldRotation_ = localRotation_;
         worldScale_ = localScale_;
     }
@@ -47,7 +49,8 @@ Mat4 Transform::worldToLocalMatrix() const {
 }
 
 Vec3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    RefreshWorld();
+    return worldPosition_;
 }
 
 Quat Transform::rotation() const {

@@ -117,6 +117,7 @@ private:
     // World values, worked out from the parent's when asked for after a change here or above.
     mutable Mat4 world_{1.0f};
     mutable Mat4 worldInverse_{1.0f};
+    mutable Vec3 worldPosition_{0.0f};  // not the matrix's last column: replays need the old rounding
     mutable Quat worldRotation_ = kIdentity;
     mutable Vec3 worldScale_{1.0f};
     mutable bool worldStale_ = true;
