@@ -40,7 +40,8 @@ public:
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     // Calls visit(T*) for each active and enabled component of type T, in creation order, until
-    // it returns false (a visit returning void sees them all). Allocates nothing.
+    // it returns false (a visit returning void sees them all). Allocates nothing once T has been
+    // asked for in this scene.
     template <class T, class Visit>
     void ForEachObjectOfType(Visit&& visit) const {
         const auto& entries = typeIndex_.Of<std::remove_cv_t<T>>(components_);
