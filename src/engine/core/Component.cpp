@@ -14,8 +14,6 @@ Random& Component::random() const { return engine().random(); }
 
 void Component::Destroy(GameObject& object, float delay) const { scene().Destroy(object, delay); }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && awoken_ && owner_->activeInHierarchy(); }
-
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

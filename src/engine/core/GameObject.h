@@ -119,6 +119,8 @@ private:
 }  // namespace engine
 
 namespace engine {
+// Inline: every step asks it of every component in the scene.
+bool Component::isActiveAndEnabled() const { return enabled_ && awoken_ && owner_->activeInHierarchy(); }
 template <class T>
 T* Component::GetComponent() const {
     return owner_->GetComponent<T>();

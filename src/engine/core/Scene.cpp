@@ -89,6 +89,7 @@ std::vector<GameObject*> Scene::roots() const {
 
 void Scene::ComponentAdded(Component& component) {
     components_.push_back(&component);
+    typeIndex_.Add(component);
     if (batchDepth_ > 0) {
         pendingWake_.push_back(&component);
     } else {
@@ -196,6 +197,7 @@ void Scene::FlushDestroys(double now) {
     }
     auto removed = [](const Component* component) { return component->removed_; };
     std::erase_if(components_, removed);
+    typeIndex_.EraseIf(removed);
     std::erase_if(pendingWake_, removed);
     for (auto& [tag, objects] : tagged_) {
         std::erase_if(objects, [](const GameObject* object) { return object->removed_; });

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/ComponentIndex.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scheduler.h"
@@ -39,13 +40,16 @@ public:
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     // Calls visit(T*) for each active and enabled component of type T, in creation order, until
-    // it returns false (a visit returning void sees them all). Allocates nothing.
+    // it returns false (a visit returning void sees them all). Allocates nothing once T has been
+    // asked for in this scene.
     template <class T, class Visit>
     void ForEachObjectOfType(Visit&& visit) const {
-        for (Component* component : components_) {
-            if (!component->isActiveAndEnabled()) continue;
-            auto* match = dynamic_cast<T*>(component);
-            if (!match) continue;
+        const auto& entries = typeIndex_.Of<std::remove_cv_t<T>>(components_);
+        // By index, and only those present now: a visit may add components.
+        const std::size_t count = entries.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!entries[i].component->isActiveAndEnabled()) continue;
+            auto* match = static_cast<T*>(entries[i].match);
             if constexpr (std::is_same_v<decltype(visit(match)), bool>) {
                 if (!visit(match)) return;
             } else {
@@ -118,6 +122,7 @@ private:
     Scheduler scheduler_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order
+    mutable ComponentIndex typeIndex_;     // of components_, filled as types are asked for
     std::unordered_map<std::string, std::vector<GameObject*>> tagged_;
     std::vector<Component*> pendingWake_;
     std::vector<Ref<GameObject>> destroyQueue_;

@@ -9,21 +9,59 @@ namespace engine {
 
 std::weak_ptr<char> Transform::Watch() const { return owner_.Watch(); }
 
+void Transform::RefreshWorld() const {
+    if (!worldStale_) return;
+    const Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                       glm::scale(Mat4(1.0f), localScale_);
+    if (parent_) {
+        parent_->RefreshWorld();
+        world_ = parent_->world_ * local;
+        worldPosition_ = Vec3(parent_->world_ * Vec4(localPosition_, 1.0f));
+        worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
+        worldScale_ = parent_->worldScale_ * localScale_;
+    } else {
+        world_ = local;
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    worldStale_ = false;
+    inverseStale_ = true;
+}
+
+void Transform::MarkSubtreeStale() {
+    worldStale_ = true;
+    for (Transform* child : children_) child->MarkStale();
+}
+
 Mat4 Transform::localToWorldMatrix() const {
-    Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                 glm::scale(Mat4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    RefreshWorld();
+    return world_;
+}
+
+Mat4 Transform::worldToLocalMatrix() const {
+    RefreshWorld();
+    if (inverseStale_) {
+        worldInverse_ = glm::inverse(world_);
+        inverseStale_ = false;
+    }
+    return worldInverse_;
 }
 
 Vec3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    RefreshWorld();
+    return worldPosition_;
 }
 
 Quat Transform::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    RefreshWorld();
+    return worldRotation_;
 }
 
-Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+Vec3 Transform::lossyScale() const {
+    RefreshWorld();
+    return worldScale_;
+}
 
 void Transform::SetPosition(const Vec3& position) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
@@ -62,7 +100,7 @@ Vec3 Transform::TransformPoint(const Vec3& point) const {
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& point) const {
-    return Vec3(glm::inverse(localToWorldMatrix()) * Vec4(point, 1.0f));
+    return Vec3(worldToLocalMatrix() * Vec4(point, 1.0f));
 }
 
 Vec3 Transform::InverseTransformDirection(const Vec3& direction) const {
@@ -113,6 +151,7 @@ void Transform::DetachFromParent() {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_->AddWatchedBelow(-watchedBelow_);
     parent_ = nullptr;
+    MarkStale();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

@@ -55,7 +55,7 @@ public:
     void SetForward(const Vec3& direction) { SetRotation(LookRotation(direction)); }
 
     Mat4 localToWorldMatrix() const;
-    Mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    Mat4 worldToLocalMatrix() const;
     Vec3 TransformPoint(const Vec3& point) const;
     Vec3 InverseTransformPoint(const Vec3& point) const;
     // Rotation only, no scale.
@@ -94,9 +94,16 @@ private:
     friend class Scene;
     void DetachFromParent();
     void Changed() {
+        MarkStale();
         if (watchedBelow_ > 0) TellWatchers();
     }
     void TellWatchers();
+    // A stale transform's descendants are stale too, so marking stops at the first stale one.
+    void MarkStale() {
+        if (!worldStale_) MarkSubtreeStale();
+    }
+    void MarkSubtreeStale();
+    void RefreshWorld() const;
     void AddWatchedBelow(int count);
 
     GameObject& owner_;
@@ -107,6 +114,14 @@ private:
     std::vector<Transform*> children_;
     Watcher* watcher_ = nullptr;
     int watchedBelow_ = 0;  // watched transforms in this subtree, this one included
+    // World values, worked out from the parent's when asked for after a change here or above.
+    mutable Mat4 world_{1.0f};
+    mutable Mat4 worldInverse_{1.0f};
+    mutable Vec3 worldPosition_{0.0f};  // not the matrix's last column: replays need the old rounding
+    mutable Quat worldRotation_ = kIdentity;
+    mutable Vec3 worldScale_{1.0f};
+    mutable bool worldStale_ = true;
+    mutable bool inverseStale_ = true;
 };
 
 }  // namespace engine
