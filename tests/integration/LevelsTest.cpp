@@ -89,8 +89,8 @@ TEST_F(GamePlayLevel, LevelOnesFerryCarriesTheHero) {
     ASSERT_NE(hero->transform().parent(), nullptr);  // riding
     const float from = hero->transform().position().z;
     const float offset = from - deck->transform().position().z;
-    Run(150);  // 3 s of the 4 s out
-    EXPECT_GT(hero->transform().position().z, from + 3.0f);
+    Run(150);  // 3 s of the 6 s out, towards the landing
+    EXPECT_LT(hero->transform().position().z, from - 3.0f);
     EXPECT_NEAR(hero->transform().position().z - deck->transform().position().z, offset, 0.2f);
 }
 

@@ -3,6 +3,8 @@
 // panel still offers level 2.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "MenuWorld.h"
 #include "engine/input/Input.h"
 #include "engine/input/TimelineParser.h"
@@ -14,11 +16,25 @@
 namespace kurokumo::testing {
 namespace {
 
-void HoldForward(MenuWorld& world) {
-    engine::TimelineParse parsed = engine::ParseTimeline(
-        R"({"steps": [{"frame": 1, "keys": {"W": "down"}, "axes": {"Vertical": 1}}]})", "forward.json");
+// The route of level 1's winning replay, after the story it taps through (the clicks here do
+// that), played at the replay's frame time from the same moment of the level: its ferry keeps
+// time from the level's start.
+void WalkLevelOne(MenuWorld& world, double levelStarted) {
+    engine::TimelineParse parsed =
+        engine::LoadTimeline(KUROKUMO_SOURCE_DIR "/tests/integration/fixtures/level1-win.json");
     ASSERT_EQ(parsed.error, "");
+    std::erase_if(parsed.steps, [](const engine::TimelineStep& step) { return !step.touches.empty(); });
+    ASSERT_FALSE(parsed.steps.empty());
+    const std::int64_t first = parsed.steps.front().frame;
+    for (engine::TimelineStep& step : parsed.steps) step.frame -= first - 1;
+    constexpr double replayFrame = 0.02;  // s, the rate the replay was made for
+    while (world.engine.time().time - levelStarted < (static_cast<double>(first) - 1) * replayFrame - 1e-3) {
+        world.engine.Frame(replayFrame);
+    }
     world.engine.Service<engine::Input>().AddSource<engine::TimelineSource>(std::move(parsed.steps));
+    for (int frame = 0; frame < 4000 && GameManager::instance->state() == GameFlow::Playing; ++frame) {
+        world.engine.Frame(replayFrame);
+    }
 }
 
 TEST(FullLoop, FromTheMenuThroughLevelOneAndBackWithItsCoinsAndLevelTwoAfterARestart) {
@@ -31,6 +47,7 @@ TEST(FullLoop, FromTheMenuThroughLevelOneAndBackWithItsCoinsAndLevelTwoAfterARes
         ASSERT_EQ(world.active(), "LevelSelection");
         world.Click("SelectionCanvas/SwordPanel/Play");
         world.Click("SelectionCanvas/LevelPanel/Level1");
+        const double levelStarted = world.engine.time().time;
         world.Frames(2);
         ASSERT_EQ(world.active(), "GamePlay");
         ASSERT_TRUE(GameManager::instance);
@@ -46,8 +63,7 @@ TEST(FullLoop, FromTheMenuThroughLevelOneAndBackWithItsCoinsAndLevelTwoAfterARes
         world.Click("GameHud/SkipButton");
         EXPECT_EQ(GameManager::instance->state(), GameFlow::Playing);
 
-        HoldForward(world);
-        for (int frame = 0; frame < 900 && GameManager::instance->state() == GameFlow::Playing; ++frame) world.Frames(1);
+        WalkLevelOne(world, levelStarted);
         ASSERT_EQ(GameManager::instance->state(), GameFlow::LevelComplete);
         EXPECT_EQ(world.Reopened().GetInt(persistence::keys::kLevelUnlock.name), 2) << "stored at once";
         // Level complete shows an interstitial first (the main menu's bridge came along); it can be
