@@ -29,7 +29,8 @@ void DrawBatcher::Build(const std::vector<DrawItem>& items, BatchGrouping groupi
                         std::vector<InstanceData>& instances) {
     order_.clear();
     for (std::uint32_t i = 0; i < items.size(); ++i) {
-        if (grouping != BatchGrouping::Depth || items[i].castsShadow) order_.push_back(i);
+        // Casters are the shadow pass's own choice; the main camera leaves out what it cannot see.
+        if (grouping == BatchGrouping::Depth ? items[i].castsShadow : items[i].inView) order_.push_back(i);
     }
     if (grouping != BatchGrouping::Blended) {
         // Alike items next to each other, nearest first within each run.

@@ -18,6 +18,8 @@ struct DrawItem {
     Mat4 model;
     float distance;  // from the camera, world units
     bool castsShadow;
+    // Whether the main camera may see it; a caster out of view still shadows what is in view.
+    bool inView = true;
 };
 
 struct ParticleBatch {
@@ -71,8 +73,8 @@ struct RenderFrame {
     Color background = kBlack;
     RenderSettings settings;
     std::optional<SunLight> sun;
-    std::vector<DrawItem> opaque;       // nearest first
-    std::vector<DrawItem> transparent;  // farthest first
+    std::vector<DrawItem> opaque;       // nearest first; out of view only if it casts
+    std::vector<DrawItem> transparent;  // farthest first, all in view
     std::vector<ParticleBatch> particles;
     ScreenEffects effects;
     std::vector<OverlayQuad> overlay;

@@ -12,6 +12,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/ShadowFrustum.h"
+#include "engine/render/ViewFrustum.h"
 
 namespace engine {
 
@@ -98,6 +99,7 @@ void RenderSystem::GatherScene(RenderFrame& frame, const Camera& camera) {
             frame.sun->shadowTexelSize = shadow.TexelSize(camera, aspect());
         }
     }
+    const ViewFrustum view(frame.projection * frame.view);
     scene.ForEachObjectOfType<MeshRenderer>([&](const MeshRenderer* renderer) {
         const Mesh* mesh = renderer->mesh.get();
         if (!mesh || mesh->empty()) return;
@@ -111,9 +113,12 @@ void RenderSystem::GatherScene(RenderFrame& frame, const Camera& camera) {
             return;
         }
         const Transform& t = renderer->transform();
+        const Mat4 model = t.localToWorldMatrix();
         const bool transparent = renderer->material.transparent();
-        const DrawItem item{mesh, &renderer->material, t.localToWorldMatrix(), glm::distance(t.position(), frame.cameraPosition),
-                            renderer->castShadows && !transparent};
+        const bool casts = renderer->castShadows && !transparent;
+        const bool inView = !view.Excludes(*mesh, model);
+        if (!inView && !casts) return;
+        const DrawItem item{mesh, &renderer->material, model, glm::distance(t.position(), frame.cameraPosition), casts, inView};
         (transparent ? frame.transparent : frame.opaque).push_back(item);
     });
     // Near solid surfaces first hide more; far see-through ones first blend right.

@@ -93,5 +93,21 @@ TEST_F(DrawBatcherTest, NormalsOfAStretchedSurfaceStayPerpendicularToIt) {
     EXPECT_NEAR(glm::dot(normal, tangent), 0.0f, 1e-5f);
 }
 
+TEST_F(DrawBatcherTest, TheMainPassBatchesOnlyInstancesInViewAndTheShadowPassEveryCaster) {
+    items = {Item(box, boxLook, 1), Item(box, boxLook, 2), Item(box, otherBoxLook, 3), Item(box, boxLook, 4)};
+    items[1].inView = items[3].inView = false;
+    for (BatchGrouping grouping : {BatchGrouping::Surfaces, BatchGrouping::Blended}) {
+        Build(grouping);
+        std::vector<float> drawn;
+        for (const DrawBatch& batch : batches) {
+            for (float distance : DistancesOf(batch)) drawn.push_back(distance);
+        }
+        EXPECT_EQ(drawn, (std::vector<float>{1, 3}));
+    }
+    Build(BatchGrouping::Depth);
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(DistancesOf(batches[0]), (std::vector<float>{1, 2, 3, 4}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -25,10 +25,25 @@ protected:
         eye.SetTag("MainCamera");
         eye.AddComponent<Camera>();
     }
-    MeshRenderer& Shape(const char* name, float z, float alpha = 1.0f) {
+    MeshRenderer& Shape(const char* name, float z, float alpha = 1.0f) { return Box(name, {0, 0, z}, Vec3(1), alpha); }
+    MeshRenderer& Box(const char* name, const Vec3& position, const Vec3& scale, float alpha = 1.0f) {
         GameObject& object = engine.scene().CreateObject(name);
-        object.transform().SetPosition({0, 0, z});
+        object.transform().SetPosition(position);
+        object.transform().SetLocalScale(scale);
         return object.AddComponent<MeshRenderer>(PrimitiveType::Box, Color(1, 1, 1, alpha));
+    }
+    // The frame's item of `renderer`, if it has one.
+    static const DrawItem* ItemOf(const RenderFrame& frame, const MeshRenderer& renderer) {
+        for (const auto* list : {&frame.opaque, &frame.transparent}) {
+            for (const DrawItem& item : *list) {
+                if (item.material == &renderer.material) return &item;
+            }
+        }
+        return nullptr;
+    }
+    static bool Drawn(const RenderFrame& frame, const MeshRenderer& renderer) {
+        const DrawItem* item = ItemOf(frame, renderer);
+        return item && item->inView;
     }
     const RenderFrame& Frame() {
         engine.Frame(1.0 / 60.0);
@@ -144,6 +159,59 @@ TEST_F(RenderSystemTest, TheSunHasAShadowMapOnlyWhenShadowsAreOnAndReachPastTheN
     const RenderFrame& frame = Frame();
     ASSERT_TRUE(frame.sun.has_value());
     EXPECT_FALSE(frame.sun->shadowViewProjection.has_value());
+}
+
+TEST_F(RenderSystemTest, TheMainPassLeavesOutWhatLiesWhollyOutsideTheView) {
+    // 60° high at 16:9: 5 m ahead the view reaches 2.9 m up and 5.1 m to the side.
+    struct Case {
+        const char* name;
+        Vec3 position;
+        Vec3 scale;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"ahead", {0, 0, 5}, Vec3(1), true},
+        {"behind", {0, 0, -5}, Vec3(1), false},
+        {"beside", {8, 0, 5}, Vec3(1), false},
+        {"above", {0, 5, 5}, Vec3(1), false},
+        {"beyond the far plane", {0, 0, 1002}, Vec3(1), false},
+        {"across the far plane", {0, 0, 1000}, Vec3(1), true},
+        {"around the camera", {0, 0, 0}, Vec3(1), true},
+        {"centre outside, side across", {6.5f, 0, 5}, Vec3(4), true},
+        {"a beam from behind into view", {0, 0, -5}, {1, 1, 20}, true},
+    };
+    std::vector<MeshRenderer*> boxes;
+    for (const Case& c : cases) boxes.push_back(&Box(c.name, c.position, c.scale));
+    const RenderFrame& frame = Frame();
+    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(Drawn(frame, *boxes[i]), cases[i].drawn) << cases[i].name;
+}
+
+TEST_F(RenderSystemTest, OutOfViewOnlyCastersStayListedForTheShadowPass) {
+    const MeshRenderer& caster = Shape("caster", -5);
+    MeshRenderer& solid = Shape("opted out", -6);
+    solid.castShadows = false;
+    const MeshRenderer& glass = Shape("glass", -7, 0.5f);
+    const RenderFrame& frame = Frame();
+    const DrawItem* listed = ItemOf(frame, caster);
+    ASSERT_NE(listed, nullptr);
+    EXPECT_FALSE(listed->inView);
+    EXPECT_TRUE(listed->castsShadow);
+    EXPECT_EQ(ItemOf(frame, solid), nullptr);
+    EXPECT_EQ(ItemOf(frame, glass), nullptr);
+}
+
+TEST_F(RenderSystemTest, CullingFollowsAMovingCameraAndAMovingObject) {
+    const MeshRenderer& ahead = Shape("ahead", 5);
+    const MeshRenderer& behind = Shape("behind", -5);
+    MeshRenderer& mover = Shape("mover", -8);
+    EXPECT_TRUE(Drawn(Frame(), ahead));
+    eye.transform().SetEulerAngles({0, 180, 0});
+    const RenderFrame& turned = Frame();
+    EXPECT_FALSE(Drawn(turned, ahead));
+    EXPECT_TRUE(Drawn(turned, behind));
+    EXPECT_TRUE(Drawn(turned, mover));
+    mover.transform().SetPosition({0, 0, 8});
+    EXPECT_FALSE(Drawn(Frame(), mover));
 }
 
 }  // namespace
