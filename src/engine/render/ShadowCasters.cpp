@@ -77,6 +77,8 @@ TexelRect ShadowCasters::Footprint(const DrawItem& item, const Mat4& sunViewProj
         low = corner == 0 ? xy : glm::min(low, xy);
         high = corner == 0 ? xy : glm::max(high, xy);
     }
+    // The sun looks straight along its box, so what lies beside the map cannot shade into it.
+    if (high.x < -1.0f || high.y < -1.0f || low.x > 1.0f || low.y > 1.0f) return {};
     const auto texel = [&](float clip) { return (std::clamp(clip, -1.0f, 1.0f) * 0.5f + 0.5f) * static_cast<float>(mapSize); };
     const auto inMap = [&](int t) { return std::clamp(t, 0, mapSize); };
     return {inMap(static_cast<int>(std::floor(texel(low.x))) - kFootprintMargin),
@@ -198,8 +200,10 @@ std::span<const ShadowPatch> ShadowCasters::Update(const std::vector<DrawItem>& 
     for (std::uint32_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
         if (!item.castsShadow) continue;
-        current_.push_back({item.material, item.mesh, item.mesh->version(), item.material->doubleSided, item.model, i, 0,
-                            Footprint(item, sunViewProjection, mapSize)});
+        const TexelRect footprint = Footprint(item, sunViewProjection, mapSize);
+        if (footprint.empty()) continue;
+        current_.push_back(
+            {item.material, item.mesh, item.mesh->version(), item.material->doubleSided, item.model, i, 0, footprint});
     }
     std::sort(current_.begin(), current_.end(), [](const Caster& a, const Caster& b) { return a.owner < b.owner; });
     for (Caster& now : current_) {

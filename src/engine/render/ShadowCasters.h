@@ -55,6 +55,7 @@ private:
     void UpdateKept();
     // Whether it stands within `tolerance` m of `drawn`, everywhere on its bounds.
     static bool CloseEnough(const Caster& now, const Caster& drawn, float tolerance);
+    // None for a caster wholly beside the sun's box.
     TexelRect Footprint(const DrawItem& item, const Mat4& sunViewProjection, int mapSize) const;
     // Patches of the movers that must be drawn again, and of the others whose marks they meet.
     void GatherDirt(float tolerance, std::span<const TexelRect> uncovered);

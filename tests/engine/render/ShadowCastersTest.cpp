@@ -64,6 +64,22 @@ TEST_F(ShadowCastersTest, TheFirstFrameDrawsTheWholeMapAndAStillSceneSoonDrawsNo
     EXPECT_TRUE(Update().empty());
 }
 
+TEST_F(ShadowCastersTest, OnlyCastersReachingIntoTheSunsBoxAreDrawn) {
+    Material beside, reaching, beyondCorner;
+    items.push_back(At(beside, {15, 0, 0}));
+    items.push_back(At(reaching, {10.3f, 0, 0}));  // its near side 0.2 m inside the map
+    items.push_back(At(beyondCorner, {-11, -11, 0}));
+    const ShadowPatch& whole = OnlyPatch();
+    EXPECT_FALSE(Lists(whole.still, beside) || Lists(whole.moving, beside));
+    EXPECT_FALSE(Lists(whole.still, beyondCorner) || Lists(whole.moving, beyondCorner));
+    EXPECT_TRUE(Lists(whole.still, reaching));
+    ASSERT_TRUE(Settle());
+    // Stepping into the box, it is drawn over the kept map as any mover is.
+    items[4] = At(beside, {9, 0, 0});
+    const ShadowPatch& entered = OnlyPatch();
+    EXPECT_TRUE(Lists(entered.moving, beside));
+}
+
 TEST_F(ShadowCastersTest, AMovingCasterIsDrawnOverTheKeptMapWithinWhereItWasAndIs) {
     ASSERT_TRUE(Settle());
     Vec3 position(6, 0, 0);
