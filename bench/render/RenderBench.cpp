@@ -6,7 +6,8 @@
 // about (their shadows are drawn again each frame), and seen by a walking camera (the sun's box
 // steps every few strides, its map with it) or under a turning sun (the whole map is drawn again every frame,
 // the cost of each such redraw). Besides the wall clock each reports the time of all the process's
-// threads per frame, which a busy machine disturbs less, and that of the dearest frame.
+// threads per frame, which a busy machine disturbs less, that of the dearest frame, and how many
+// of the scene's renderers the main camera draws.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -67,6 +68,14 @@ void RunFrames(benchmark::State& state, engine::Engine& engine, bool addEffects 
         (ProcessCpuSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations());
     // A frame that draws the whole shadow map shows here as a hitch.
     state.counters["worst_frame_cpu_ms"] = worstFrame * 1000.0;
+    // How much of the scene the main camera leaves out.
+    const engine::RenderFrame& frame = engine.Service<engine::RenderSystem>().GatherFrame();
+    const auto inView = [](const engine::DrawItem& item) { return item.inView; };
+    state.counters["drawn_in_view"] = static_cast<double>(std::count_if(frame.opaque.begin(), frame.opaque.end(), inView) +
+                                                          std::count_if(frame.transparent.begin(), frame.transparent.end(), inView));
+    int renderers = 0;
+    engine.scene().ForEachObjectOfType<engine::MeshRenderer>([&](const engine::MeshRenderer*) { ++renderers; });
+    state.counters["renderers"] = renderers;
 }
 
 void BM_ClearAndSwap(benchmark::State& state) {

@@ -13,8 +13,8 @@ public:
     // From world to clip space in OpenGL's convention (−w ≤ x, y, z ≤ w).
     explicit ViewFrustum(const Mat4& viewProjection);
 
-    // Whether the mesh's bounds, placed by `model`, lie wholly outside one of the planes. Boxes
-    // near a corner may pass though unseen; they are only drawn for nothing.
+    // Whether the mesh's bounds, placed by `model`, lie wholly outside one of the planes. A box
+    // just off a corner of the view may pass unseen; it is only drawn for nothing.
     bool Excludes(const Mesh& mesh, const Mat4& model) const;
 
 private:
