@@ -2,7 +2,6 @@
 
 #include <epoxy/gl.h>
 
-#include <array>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/DrawBatcher.h"
@@ -17,6 +16,7 @@
 #include "engine/render/GlTarget.h"
 #include "engine/render/GlTexture.h"
 #include "engine/render/ShadowCasters.h"
+#include "engine/render/ShadowTiles.h"
 
 namespace engine {
 
@@ -79,6 +79,7 @@ struct GlRenderer::State {
     };
     std::vector<TexelRect> shadowPatches;
     std::vector<PatchBatches> shadowPatchBatches;
+    std::vector<TexelRect> shadowTiles;  // of the patch being drawn
     GLuint emptyVertexArray = 0;
     GlInstances instances;
     GlQuadBatch quads;
@@ -229,9 +230,8 @@ void GlRenderer::State::SetSceneUniforms(GlProgram& program, const RenderFrame& 
         program.Set("shadowTexelProjection",
                     glm::scale(glm::translate(Mat4(1.0f), start), Vec3(half, half, 0.5f)) * sun);
         program.Set("shadowTexelSize", frame.sun->shadowTexelSize);
-        // From nothing at 90 % of the shadow distance to all at it, by the square of the distance.
-        const float farthest = frame.settings.shadowDistance * frame.settings.shadowDistance;
-        program.Set("shadowFade", Vec2(1.0f / (0.19f * farthest), -0.81f / 0.19f));
+        // From nothing at 90 % of the shadow distance to all at it, by the depth of view.
+        program.Set("shadowFade", Vec2(1.0f / (0.1f * frame.settings.shadowDistance), -9.0f));
         // The box's depth, from its orthographic projection, in the map's 0..1.
         const float depthRange = 2.0f / std::abs(sun[2][2]);
         program.Set("shadowMinVariance", glm::pow(kShadowMinDeviation / depthRange, 2.0f));
@@ -259,27 +259,23 @@ void GlRenderer::State::DrawCasters(const PatchBatches& patch) {
 
 void GlRenderer::State::DrawShadowMap(const RenderFrame& frame) {
     if (shadowPatches.empty()) return;  // the map kept from earlier frames still holds
-    shadowMap->BeginDrawing(frame.settings.shadowMapSize);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_BLEND);
+    const int size = frame.settings.shadowMapSize;
+    shadowMap->Resize(size);
     glPolygonOffset(kShadowSlopeBias, kShadowConstantBias);
-    depthOnly.Use();
     const ShadowMapFrame& map = casters.map();
-    const float texelToClip = 2.0f / static_cast<float>(frame.settings.shadowMapSize);
-    std::array<StoredPiece, 4> pieces;
     for (std::size_t i = 0; i < shadowPatches.size(); ++i) {
-        const int count = ShadowScroll::Pieces(shadowPatches[i], map.origin, frame.settings.shadowMapSize, pieces);
-        for (int p = 0; p < count; ++p) {
-            const StoredPiece& piece = pieces[static_cast<std::size_t>(p)];
-            const Vec2 move = Vec2(piece.offset) * texelToClip;
-            depthOnly.Set("viewProjection", glm::translate(Mat4(1.0f), Vec3(move, 0.0f)) * map.viewProjection);
-            shadowMap->BeginPatch(piece.stored);
+        ShadowTiles(shadowPatches[i], size, GlShadowMap::kTile, shadowTiles);
+        for (const TexelRect& tile : shadowTiles) {
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_LEQUAL);
+            glDisable(GL_BLEND);
+            depthOnly.Use();
+            depthOnly.Set("viewProjection", shadowMap->BeginTile(tile) * map.viewProjection);
             DrawCasters(shadowPatchBatches[i]);
+            glDisable(GL_POLYGON_OFFSET_FILL);
+            shadowMap->EndTile(tile, map.origin);
         }
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    shadowMap->EndDrawing(shadowPatches, map.origin);
 }
 
 void GlRenderer::State::UseMaterial(GlProgram& program, const Material& material) {

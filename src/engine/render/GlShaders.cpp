@@ -104,7 +104,7 @@ in float shadowDepth;
 in float shadowOwnVariance;
 uniform sampler2D shadowMap;  // each block's mean depth and deviation, in two bytes each
 uniform float shadowMinVariance;  // of depth, for its rounding
-uniform vec2 shadowFade;  // shadows fade out by the squared distance × x + y, up to the shadow distance
+uniform vec2 shadowFade;  // shadows fade out by the depth of view × x + y, up to the shadow distance
 // One lookup: at most this share of the light passes the depths before the point, given their
 // mean and variance (one-sided Chebyshev). Where the shade of two casters overlaps, that bound
 // lets some light through; the cut takes it back, sharpening the edge a little.
@@ -117,8 +117,8 @@ vec2 Block(ivec2 at) {
 }
 // 1 in full sun, 0 in shadow.
 float SunVisibility() {
-    vec3 toCamera = worldPosition - cameraPosition;
-    float fade = clamp(dot(toCamera, toCamera) * shadowFade.x + shadowFade.y, 0.0, 1.0);
+    // The depth of view is 1 / w.
+    float fade = clamp(shadowFade.x / gl_FragCoord.w + shadowFade.y, 0.0, 1.0);
     // Nearer than the shadow distance, a point the camera sees lies inside the map's box.
     if (fade >= 1.0) return 1.0;
     // The four nearest blocks, blended here: a sampler may round a blended byte to a byte. Their
@@ -198,13 +198,10 @@ vec2 Split(float value) {
 }
 void main() {
     ivec2 at = ivec2(gl_FragCoord.xy);
-    ivec2 size = textureSize(depths, 0);
     float taps[4];
     float mean = 0.0;
     for (int i = 0; i < 4; ++i) {
-        // Stored wrapped around, as the map scrolls.
-        ivec2 tap = at + ivec2(i % 2, i / 2);
-        taps[i] = texelFetch(depths, tap - size * ivec2(greaterThanEqual(tap, size)), 0).r;
+        taps[i] = texelFetch(depths, at + ivec2(i % 2, i / 2), 0).r;
         mean += 0.25 * taps[i];
     }
     float variance = 0.0;

@@ -18,8 +18,8 @@ std::string SurfaceFragment(const SurfaceVariant& variant);
 // Depth only, for the shadow map.
 extern const char* const kDepthVertex;
 extern const char* const kDepthOnlyFragment;
-// The shadow map's filter: the mean depth and deviation of each 2×2 block of the map, each in 16
-// bits over two bytes, drawn over the full-screen triangle where the scissor lets it.
+// The shadow map's filter: the mean depth and deviation of each 2×2 block of depths, each in 16
+// bits over two bytes, drawn over the full-screen triangle.
 extern const char* const kShadowFilterFragment;
 // The least variance, along one side in texels squared, that the filter and the blend of its
 // result find in a plane sloping across them.

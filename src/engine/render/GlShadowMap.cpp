@@ -1,7 +1,7 @@
 #include "engine/render/GlShadowMap.h"
 
-#include <algorithm>
 #include <array>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/GlShaders.h"
 
@@ -9,19 +9,7 @@ namespace engine {
 
 namespace {
 constexpr int kSourceUnit = 0;
-
-void SetSampling(GLint filter) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-}
-
-// The filtered texels of the box whose blocks of depths meet `area`: a block reaches one texel up
-// and right.
-TexelRect Filtered(const TexelRect& area) {
-    return {std::max(area.x0 - 1, 0), std::max(area.y0 - 1, 0), area.x1, area.y1};
-}
+constexpr int kDepthsSize = GlShadowMap::kTile + 1;
 }  // namespace
 
 std::unique_ptr<GlShadowMap> GlShadowMap::Create(std::string& error) {
@@ -34,72 +22,79 @@ GlShadowMap::GlShadowMap(GlProgram filter) : filter_(std::move(filter)) {
     glGenVertexArrays(1, &emptyVertexArray_);
     filter_.Use();
     filter_.Set("depths", kSourceUnit);
+    Make(depths_, kDepthsSize, true);
+    Make(blocks_, kTile, false);
 }
 
 GlShadowMap::~GlShadowMap() {
-    for (Layer* layer : {&depth_, &filtered_}) {
+    for (Layer* layer : {&depths_, &blocks_, &filtered_}) {
         if (layer->texture) glDeleteTextures(1, &layer->texture);
         if (layer->framebuffer) glDeleteFramebuffers(1, &layer->framebuffer);
     }
     if (emptyVertexArray_) glDeleteVertexArrays(1, &emptyVertexArray_);
 }
 
-void GlShadowMap::Allocate(int size) {
-    for (Layer* layer : {&depth_, &filtered_}) {
-        if (!layer->texture) glGenTextures(1, &layer->texture);
-        if (!layer->framebuffer) glGenFramebuffers(1, &layer->framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, layer->framebuffer);
-        glBindTexture(GL_TEXTURE_2D, layer->texture);
-        if (layer == &depth_) {
-            // 16 bits keep steps of millimetres over the sun's box, with half the memory to write and read.
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
-                         nullptr);
-            SetSampling(GL_NEAREST);
-            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, layer->texture, 0);
-            glDrawBuffer(GL_NONE);
-        } else {
-            // Half floats would round the mean square too coarsely for the variance taken from it.
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-            SetSampling(GL_LINEAR);
-            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer->texture, 0);
-        }
+void GlShadowMap::Make(Layer& layer, int size, bool depth) {
+    if (!layer.texture) glGenTextures(1, &layer.texture);
+    if (!layer.framebuffer) glGenFramebuffers(1, &layer.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, layer.framebuffer);
+    glBindTexture(GL_TEXTURE_2D, layer.texture);
+    if (depth) {
+        // 16 bits keep steps of millimetres over the sun's box, with half the memory to write and read.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, layer.texture, 0);
+        glDrawBuffer(GL_NONE);
         glReadBuffer(GL_NONE);
+    } else {
+        // Half floats would round the mean depth too coarsely over the sun's box.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer.texture, 0);
     }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void GlShadowMap::Resize(int size) {
+    if (size == size_) return;
+    Make(filtered_, size, false);
     size_ = size;
 }
 
-void GlShadowMap::BeginDrawing(int size) {
-    if (size != size_) Allocate(size);
-    glBindFramebuffer(GL_FRAMEBUFFER, depth_.framebuffer);
-    glViewport(0, 0, size, size);
-    glEnable(GL_SCISSOR_TEST);
+Mat4 GlShadowMap::BeginTile(const TexelRect& tile) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, depths_.framebuffer);
+    glViewport(0, 0, kDepthsSize, kDepthsSize);
     glDepthMask(GL_TRUE);
-}
-
-void GlShadowMap::BeginPatch(const TexelRect& stored) const {
-    glScissor(stored.x0, stored.y0, stored.x1 - stored.x0, stored.y1 - stored.y0);
     glClear(GL_DEPTH_BUFFER_BIT);
+    // The box's texel (x, y) lands on the scratch texel (x, y) less the tile's corner.
+    const float scale = static_cast<float>(size_) / static_cast<float>(kDepthsSize);
+    const Vec2 corner = Vec2(tile.x0, tile.y0) * (2.0f / static_cast<float>(kDepthsSize));
+    return glm::scale(glm::translate(Mat4(1.0f), Vec3(Vec2(scale - 1.0f) - corner, 0.0f)), Vec3(scale, scale, 1.0f));
 }
 
-void GlShadowMap::EndDrawing(const std::vector<TexelRect>& areas, glm::ivec2 origin) {
+void GlShadowMap::EndTile(const TexelRect& tile, glm::ivec2 origin) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+    glBindFramebuffer(GL_FRAMEBUFFER, blocks_.framebuffer);
+    glViewport(0, 0, tile.x1 - tile.x0, tile.y1 - tile.y0);
     filter_.Use();
     glBindVertexArray(emptyVertexArray_);
-    glBindFramebuffer(GL_FRAMEBUFFER, filtered_.framebuffer);
     glActiveTexture(GL_TEXTURE0 + kSourceUnit);
-    glBindTexture(GL_TEXTURE_2D, depth_.texture);
+    glBindTexture(GL_TEXTURE_2D, depths_.texture);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, blocks_.framebuffer);
+    glBindTexture(GL_TEXTURE_2D, filtered_.texture);
     std::array<StoredPiece, 4> pieces;
-    for (const TexelRect& area : areas) {
-        const int count = ShadowScroll::Pieces(Filtered(area), origin, size_, pieces);
-        for (int i = 0; i < count; ++i) {
-            const TexelRect& r = pieces[static_cast<std::size_t>(i)].stored;
-            glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
-            glDrawArrays(GL_TRIANGLES, 0, 3);
-        }
+    const int count = ShadowScroll::Pieces(tile, origin, size_, pieces);
+    for (int i = 0; i < count; ++i) {
+        const StoredPiece& piece = pieces[static_cast<std::size_t>(i)];
+        const TexelRect& to = piece.stored;
+        // Back in the box, then from the tile's corner.
+        const glm::ivec2 from = glm::ivec2(to.x0, to.y0) - piece.offset - glm::ivec2(tile.x0, tile.y0);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, to.x0, to.y0, from.x, from.y, to.x1 - to.x0, to.y1 - to.y0);
     }
-    glDisable(GL_SCISSOR_TEST);
 }
 
 void GlShadowMap::BindFiltered(int unit) const {

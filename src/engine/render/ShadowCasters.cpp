@@ -9,8 +9,12 @@ namespace engine {
 namespace {
 // A caster that has come to rest for this many frames is worth drawing into the kept map.
 constexpr int kSettleFrames = 10;
-// Texels around a caster's box, for rounding in the rasteriser.
+// Texels around a caster's box, for rounding in the rasteriser. It leaves a texel the caster
+// never covers at each end, which is all the filtered blocks at a patch's edge read beyond it.
 constexpr int kFootprintMargin = 1;
+// A newly uncovered strip is exact, so its patch takes in the texels next to it that its
+// blocks read.
+constexpr int kFilterReach = 1;
 
 Vec3 Corner(const Mesh& mesh, int corner) {
     const Vec3 half = mesh.extent() * 0.5f;
@@ -121,9 +125,9 @@ void ShadowCasters::FollowScroll(glm::ivec2 shift, int mapSize) {
     }
 }
 
-void ShadowCasters::GatherDirt(float tolerance, std::span<const TexelRect> uncovered) {
+void ShadowCasters::GatherDirt(float tolerance, std::span<const TexelRect> uncovered, int mapSize) {
     for (const TexelRect& strip : uncovered) {
-        if (!strip.empty()) dirt_.push_back(strip);
+        if (!strip.empty()) dirt_.push_back(strip.Grown(kFilterReach, mapSize));
     }
     redraw_.assign(movingNow_.size(), false);
     const auto markRedraw = [&](std::size_t i) {
@@ -237,7 +241,7 @@ std::span<const ShadowPatch> ShadowCasters::Update(const std::vector<DrawItem>& 
         // The map holds the movers as drawn; closer than half a texel to that is as good.
         const float texel = 2.0f / (static_cast<float>(mapSize) *
                                     glm::length(Vec3(sunViewProjection[0][0], sunViewProjection[1][0], sunViewProjection[2][0])));
-        GatherDirt(0.5f * texel, map_->uncovered);
+        GatherDirt(0.5f * texel, map_->uncovered, mapSize);
         FillPatches(items);
     }
     return {patches_.data(), patchCount_};

@@ -58,7 +58,7 @@ private:
     // None for a caster wholly beside the sun's box.
     TexelRect Footprint(const DrawItem& item, const Mat4& sunViewProjection, int mapSize) const;
     // Patches of the movers that must be drawn again, and of the others whose marks they meet.
-    void GatherDirt(float tolerance, std::span<const TexelRect> uncovered);
+    void GatherDirt(float tolerance, std::span<const TexelRect> uncovered, int mapSize);
     // Where the casters were drawn, in the box as it stands now.
     void FollowScroll(glm::ivec2 shift, int mapSize);
     void MergeDirt();

@@ -13,7 +13,11 @@ struct TexelRect {
         if (other.empty()) return *this;
         return {std::min(x0, other.x0), std::min(y0, other.y0), std::max(x1, other.x1), std::max(y1, other.y1)};
     }
-    bool Meets(const TexelRect& other) const { return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1; }
+    // `by` texels more each way, within a map of `mapSize` a side.
+    TexelRect Grown(int by, int mapSize) const {
+        return {std::max(x0 - by, 0), std::max(y0 - by, 0), std::min(x1 + by, mapSize), std::min(y1 + by, mapSize)};
+    }
+        bool Meets(const TexelRect& other) const { return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1; }
 };
 
 }  // namespace engine

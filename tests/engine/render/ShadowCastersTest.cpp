@@ -202,7 +202,7 @@ TEST_F(ShadowCastersTest, AStepOfTheSunsBoxDrawsTheStripItUncoversAndMovesTheMov
     // The box steps 5 texels towards +x: what was kept moves 5 texels towards −x.
     sun = glm::translate(Mat4(1.0f), Vec3(-5.0f * 2.0f / kMapSize, 0, 0)) * sun;
     const ShadowPatch& strip = OnlyPatch();
-    EXPECT_EQ(strip.area.x0, kMapSize - 5);
+    EXPECT_EQ(strip.area.x0, kMapSize - 6) << "and the texel before it, which its blocks read";
     EXPECT_EQ(strip.area.x1, kMapSize);
     EXPECT_EQ(casters.map().shift, glm::ivec2(-5, 0));
     // Where the mover jumps from is cleared where its mark now stands.
