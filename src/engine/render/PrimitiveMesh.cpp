@@ -8,8 +8,14 @@ namespace engine {
 
 namespace {
 
-constexpr int kRoundSegments = 24;     // around the y axis
-constexpr int kHemisphereRings = 8;    // pole to equator
+// How finely a round shape is faceted. The fine one stays smooth up close; a software
+// rasteriser pays for every triangle, so a shape small on screen is drawn with the coarse one.
+struct Roundness {
+    int segments;          // around the y axis
+    int hemisphereRings;   // pole to equator
+};
+constexpr Roundness kFine{16, 6};
+constexpr Roundness kCoarse{8, 3};
 
 class MeshBuilder {
 public:
@@ -37,23 +43,25 @@ public:
         Vec2 normal;  // (outward, up) in the profile plane
     };
     // Turns a bottom-to-top profile about the y axis.
-    void Lathe(const std::vector<ProfilePoint>& profile) {
+    void Lathe(const std::vector<ProfilePoint>& profile, int segments) {
         const auto first = static_cast<std::uint32_t>(vertices_.size());
-        const auto ringSize = static_cast<std::uint32_t>(kRoundSegments + 1);
+        const auto ringSize = static_cast<std::uint32_t>(segments + 1);
         for (std::size_t k = 0; k < profile.size(); ++k) {
             const ProfilePoint& p = profile[k];
-            for (int i = 0; i <= kRoundSegments; ++i) {
-                const float angle = glm::two_pi<float>() * static_cast<float>(i) / kRoundSegments;
+            for (int i = 0; i <= segments; ++i) {
+                const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(segments);
                 const Vec3 out{std::sin(angle), 0.0f, std::cos(angle)};
                 Add(out * p.radius + Vec3(0, p.height, 0), out * p.normal.x + Vec3(0, p.normal.y, 0),
-                    {static_cast<float>(i) / kRoundSegments, static_cast<float>(k) / static_cast<float>(profile.size() - 1)});
+                    {static_cast<float>(i) / static_cast<float>(segments), static_cast<float>(k) / static_cast<float>(profile.size() - 1)});
             }
         }
         for (std::uint32_t k = 0; k + 1 < profile.size(); ++k) {
-            for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(kRoundSegments); ++i) {
+            // Next to a pole, where a ring shrinks to a point, each quad is one triangle.
+            const bool fromPole = profile[k].radius == 0.0f, toPole = profile[k + 1].radius == 0.0f;
+            for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(segments); ++i) {
                 const std::uint32_t a = first + k * ringSize + i, b = a + ringSize, c = b + 1, d = a + 1;
-                Triangle(a, c, b);
-                Triangle(a, d, c);
+                if (!toPole) Triangle(a, c, b);
+                if (!fromPole) Triangle(a, d, c);
             }
         }
     }
@@ -76,13 +84,14 @@ private:
 };
 
 // A sphere of `radius` split at its equator, the halves `stretch` apart.
-std::vector<MeshBuilder::ProfilePoint> StretchedSphereProfile(float radius, float stretch) {
+std::vector<MeshBuilder::ProfilePoint> StretchedSphereProfile(float radius, float stretch, int hemisphereRings) {
     std::vector<MeshBuilder::ProfilePoint> profile;
-    for (int ring = 0; ring <= 2 * kHemisphereRings; ++ring) {
-        const float latitude = glm::pi<float>() * (static_cast<float>(ring) / (2 * kHemisphereRings) - 0.5f);
-        const Vec2 normal{std::cos(latitude), std::sin(latitude)};
-        const float offset = ring < kHemisphereRings ? -stretch / 2 : ring > kHemisphereRings ? stretch / 2 : 0.0f;
-        if (ring == kHemisphereRings && stretch > 0.0f) {
+    for (int ring = 0; ring <= 2 * hemisphereRings; ++ring) {
+        const float latitude = glm::pi<float>() * (static_cast<float>(ring) / static_cast<float>(2 * hemisphereRings) - 0.5f);
+        const bool pole = ring == 0 || ring == 2 * hemisphereRings;
+        const Vec2 normal = pole ? Vec2(0.0f, ring == 0 ? -1.0f : 1.0f) : Vec2(std::cos(latitude), std::sin(latitude));
+        const float offset = ring < hemisphereRings ? -stretch / 2 : ring > hemisphereRings ? stretch / 2 : 0.0f;
+        if (ring == hemisphereRings && stretch > 0.0f) {
             profile.push_back({radius, -stretch / 2, normal});
             profile.push_back({radius, stretch / 2, normal});
         } else {
@@ -103,19 +112,57 @@ Mesh MakeBox() {
     return box.Finish();
 }
 
-Mesh MakeCylinder() {
+Mesh MakeCylinder(Roundness roundness) {
     constexpr float r = 0.5f, h = 1.0f;
     MeshBuilder cylinder;
-    cylinder.Lathe({{0, -h, {0, -1}}, {r, -h, {0, -1}}});
-    cylinder.Lathe({{r, -h, {1, 0}}, {r, h, {1, 0}}});
-    cylinder.Lathe({{r, h, {0, 1}}, {0, h, {0, 1}}});
+    cylinder.Lathe({{0, -h, {0, -1}}, {r, -h, {0, -1}}}, roundness.segments);
+    cylinder.Lathe({{r, -h, {1, 0}}, {r, h, {1, 0}}}, roundness.segments);
+    cylinder.Lathe({{r, h, {0, 1}}, {0, h, {0, 1}}}, roundness.segments);
     return cylinder.Finish();
 }
 
-Mesh MakeRound(float radius, float stretch) {
+Mesh MakeRound(float radius, float stretch, Roundness roundness) {
     MeshBuilder round;
-    round.Lathe(StretchedSphereProfile(radius, stretch));
+    round.Lathe(StretchedSphereProfile(radius, stretch, roundness.hemisphereRings), roundness.segments);
     return round.Finish();
+}
+
+Mesh MakeShape(PrimitiveType type, Roundness roundness) {
+    switch (type) {
+        case PrimitiveType::Box: return MakeBox();
+        case PrimitiveType::Sphere: return MakeRound(0.5f, 0.0f, roundness);
+        case PrimitiveType::Capsule: return MakeRound(0.5f, 1.0f, roundness);
+        case PrimitiveType::Cylinder: return MakeCylinder(roundness);
+        case PrimitiveType::Plane: {
+            MeshBuilder plane;
+            plane.Quad(Vec3(0.0f), kUp, kForward * 5.0f, kRight * 5.0f);
+            return plane.Finish(false);
+        }
+    }
+    return {};
+}
+
+constexpr std::array kAllTypes{PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder,
+                               PrimitiveType::Plane};
+
+bool IsRound(PrimitiveType type) {
+    return type == PrimitiveType::Sphere || type == PrimitiveType::Capsule || type == PrimitiveType::Cylinder;
+}
+
+// By type; the coarse ones only for the round shapes.
+using SharedShapes = std::array<std::shared_ptr<const Mesh>, kAllTypes.size()>;
+
+SharedShapes MakeShared(Roundness roundness, bool roundOnly) {
+    SharedShapes shapes;
+    for (PrimitiveType type : kAllTypes) {
+        if (!roundOnly || IsRound(type)) shapes[static_cast<std::size_t>(type)] = std::make_shared<const Mesh>(MakeShape(type, roundness));
+    }
+    return shapes;
+}
+
+const SharedShapes& FineShapes() {
+    static const SharedShapes shapes = MakeShared(kFine, false);
+    return shapes;
 }
 
 }  // namespace
@@ -129,29 +176,16 @@ std::optional<PrimitiveType> PrimitiveTypeFromName(std::string_view name) {
     return std::nullopt;
 }
 
-Mesh MakePrimitiveMesh(PrimitiveType type) {
-    switch (type) {
-        case PrimitiveType::Box: return MakeBox();
-        case PrimitiveType::Sphere: return MakeRound(0.5f, 0.0f);
-        case PrimitiveType::Capsule: return MakeRound(0.5f, 1.0f);
-        case PrimitiveType::Cylinder: return MakeCylinder();
-        case PrimitiveType::Plane: {
-            MeshBuilder plane;
-            plane.Quad(Vec3(0.0f), kUp, kForward * 5.0f, kRight * 5.0f);
-            return plane.Finish(false);
-        }
-    }
-    return {};
-}
+Mesh MakePrimitiveMesh(PrimitiveType type) { return MakeShape(type, kFine); }
 
-std::shared_ptr<const Mesh> SharedPrimitiveMesh(PrimitiveType type) {
-    static const std::array<std::shared_ptr<const Mesh>, 5> shared{
-        std::make_shared<const Mesh>(MakePrimitiveMesh(PrimitiveType::Box)),
-        std::make_shared<const Mesh>(MakePrimitiveMesh(PrimitiveType::Sphere)),
-        std::make_shared<const Mesh>(MakePrimitiveMesh(PrimitiveType::Capsule)),
-        std::make_shared<const Mesh>(MakePrimitiveMesh(PrimitiveType::Cylinder)),
-        std::make_shared<const Mesh>(MakePrimitiveMesh(PrimitiveType::Plane))};
-    return shared[static_cast<std::size_t>(type)];
+std::shared_ptr<const Mesh> SharedPrimitiveMesh(PrimitiveType type) { return FineShapes()[static_cast<std::size_t>(type)]; }
+
+const Mesh* CoarsePrimitiveMesh(const Mesh& mesh) {
+    static const SharedShapes coarse = MakeShared(kCoarse, true);
+    for (PrimitiveType type : kAllTypes) {
+        if (FineShapes()[static_cast<std::size_t>(type)].get() == &mesh) return coarse[static_cast<std::size_t>(type)].get();
+    }
+    return nullptr;
 }
 
 }  // namespace engine

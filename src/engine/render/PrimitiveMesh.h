@@ -15,5 +15,8 @@ std::optional<PrimitiveType> PrimitiveTypeFromName(std::string_view name);
 Mesh MakePrimitiveMesh(PrimitiveType type);
 // One shared, never-changing instance per shape.
 std::shared_ptr<const Mesh> SharedPrimitiveMesh(PrimitiveType type);
+// For a shared round shape, the same shape with fewer facets, to draw where it stands small on
+// screen; null for every other mesh.
+const Mesh* CoarsePrimitiveMesh(const Mesh& mesh);
 
 }  // namespace engine

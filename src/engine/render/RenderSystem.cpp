@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -77,6 +78,19 @@ void RenderSystem::DrawRect(Vec2 min, Vec2 max, Color color, std::shared_ptr<con
     if (texture) overlayImages_.push_back(std::move(texture));
 }
 
+namespace {
+// A round shape whose bounds stand less than this many pixels in radius is drawn coarsely
+// faceted: its outline then strays from the fine one's by under a pixel.
+constexpr float kCoarseBelowPixels = 12.0f;
+
+// The radius of the mesh's bounds on screen, seen from `distance` away.
+float ScreenRadius(const Mesh& mesh, const Mat4& model, float distance, const RenderFrame& frame) {
+    const float radius = 0.5f * glm::length(glm::mat3(model) * mesh.extent());
+    if (distance <= radius) return std::numeric_limits<float>::infinity();
+    return radius / distance * frame.projection[1][1] * 0.5f * static_cast<float>(frame.height);
+}
+}  // namespace
+
 void RenderSystem::GatherScene(RenderFrame& frame, const Camera& camera) {
     const Transform& eye = camera.transform();
     frame.hasCamera = true;
@@ -118,7 +132,10 @@ void RenderSystem::GatherScene(RenderFrame& frame, const Camera& camera) {
         const bool casts = renderer->castShadows && !transparent;
         const bool inView = !view.Excludes(*mesh, model);
         if (!inView && !casts) return;
-        const DrawItem item{mesh, &renderer->material, model, glm::distance(t.position(), frame.cameraPosition), casts, inView};
+        const float distance = glm::distance(t.position(), frame.cameraPosition);
+        const Mesh* coarse = CoarsePrimitiveMesh(*mesh);
+        if (coarse && ScreenRadius(*mesh, model, distance, frame) < kCoarseBelowPixels) mesh = coarse;
+        const DrawItem item{mesh, &renderer->material, model, distance, casts, inView};
         (transparent ? frame.transparent : frame.opaque).push_back(item);
     });
     // Near solid surfaces first hide more; far see-through ones first blend right.

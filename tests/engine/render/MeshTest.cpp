@@ -74,8 +74,7 @@ struct ShapeCase {
 
 class Primitive : public ::testing::TestWithParam<ShapeCase> {};
 
-TEST_P(Primitive, IsWellFormedAndFacesOutward) {
-    const Mesh mesh = MakePrimitiveMesh(GetParam().type);
+void ExpectWellFormedAndFacingOutward(const Mesh& mesh, const ShapeCase& shape) {
     ASSERT_FALSE(mesh.Problem().has_value());
     ASSERT_FALSE(mesh.empty());
     Vec3 min(1e9f), max(-1e9f);
@@ -83,18 +82,33 @@ TEST_P(Primitive, IsWellFormedAndFacesOutward) {
         min = glm::min(min, v);
         max = glm::max(max, v);
     }
-    EXPECT_LT(glm::distance(min, GetParam().min), 1e-3f);
-    EXPECT_LT(glm::distance(max, GetParam().max), 1e-3f);
+    EXPECT_LT(glm::distance(min, shape.min), 1e-3f);
+    EXPECT_LT(glm::distance(max, shape.max), 1e-3f);
     const auto& v = mesh.vertices();
     const auto& n = mesh.normals();
     const auto& t = mesh.triangles();
     for (std::size_t i = 0; i < t.size(); i += 3) {
         const Vec3 face = glm::cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
-        if (glm::length(face) < 1e-6f) continue;  // the poles' slivers
+        ASSERT_GT(glm::length(face), 1e-6f) << "triangle " << i / 3 << " has no area";
         const Vec3 averageNormal = n[t[i]] + n[t[i + 1]] + n[t[i + 2]];
         ASSERT_GT(glm::dot(face, averageNormal), 0.0f) << "triangle " << i / 3 << " winds inward";
     }
     for (const Vec3& normal : n) ASSERT_NEAR(glm::length(normal), 1.0f, 1e-4f);
+}
+
+TEST_P(Primitive, IsWellFormedAndFacesOutward) { ExpectWellFormedAndFacingOutward(MakePrimitiveMesh(GetParam().type), GetParam()); }
+
+TEST_P(Primitive, ARoundShapeHasACoarseTwinOfTheSameBoundsAndTheOthersNone) {
+    const Mesh& fine = *SharedPrimitiveMesh(GetParam().type);
+    const Mesh* coarse = CoarsePrimitiveMesh(fine);
+    const bool round = GetParam().type != PrimitiveType::Box && GetParam().type != PrimitiveType::Plane;
+    ASSERT_EQ(coarse != nullptr, round);
+    if (!coarse) return;
+    ExpectWellFormedAndFacingOutward(*coarse, GetParam());
+    EXPECT_LE(coarse->triangles().size() * 2, fine.triangles().size());
+    EXPECT_EQ(coarse->closed(), fine.closed());
+    // Only the shared shapes have one: a copy may be changed by its owner.
+    EXPECT_EQ(CoarsePrimitiveMesh(MakePrimitiveMesh(GetParam().type)), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Primitive,

@@ -214,5 +214,34 @@ TEST_F(RenderSystemTest, CullingFollowsAMovingCameraAndAMovingObject) {
     EXPECT_FALSE(Drawn(Frame(), mover));
 }
 
+TEST_F(RenderSystemTest, ARoundShapeSmallOnScreenIsDrawnCoarselyFaceted) {
+    // A capsule's bounds are 1.2 m in radius: 76 pixels high from 10 m, 7.6 from 100 m.
+    struct Case {
+        const char* name;
+        PrimitiveType shape;
+        float z;
+        float viewHeight;  // pixels
+        bool coarse;
+    };
+    const Case cases[] = {
+        {"a near capsule", PrimitiveType::Capsule, 10, 720, false},
+        {"a far capsule", PrimitiveType::Capsule, 100, 720, true},
+        {"a far capsule on a tall screen", PrimitiveType::Capsule, 100, 2160, false},
+        {"a far sphere", PrimitiveType::Sphere, 100, 720, true},
+        {"a far box", PrimitiveType::Box, 100, 720, false},
+    };
+    for (const Case& c : cases) {
+        render.SetViewportSize(static_cast<int>(c.viewHeight * 16 / 9), static_cast<int>(c.viewHeight));
+        GameObject& object = engine.scene().CreateObject(c.name);
+        object.transform().SetPosition({0, 0, c.z});
+        const MeshRenderer& shape = object.AddComponent<MeshRenderer>(c.shape);
+        const DrawItem* item = ItemOf(Frame(), shape);
+        ASSERT_NE(item, nullptr) << c.name;
+        const Mesh* coarse = CoarsePrimitiveMesh(*shape.mesh);
+        EXPECT_EQ(item->mesh, c.coarse ? coarse : shape.mesh.get()) << c.name;
+        engine.scene().Destroy(object);
+    }
+}
+
 }  // namespace
 }  // namespace engine
