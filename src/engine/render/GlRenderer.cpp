@@ -260,22 +260,23 @@ void GlRenderer::State::DrawCasters(const PatchBatches& patch) {
 void GlRenderer::State::DrawShadowMap(const RenderFrame& frame) {
     if (shadowPatches.empty()) return;  // the map kept from earlier frames still holds
     const int size = frame.settings.shadowMapSize;
-    shadowMap->Resize(size);
-    glPolygonOffset(kShadowSlopeBias, kShadowConstantBias);
     const ShadowMapFrame& map = casters.map();
+    shadowMap->BeginDrawing(size, map.origin);
+    glPolygonOffset(kShadowSlopeBias, kShadowConstantBias);
     for (std::size_t i = 0; i < shadowPatches.size(); ++i) {
         ShadowTiles(shadowPatches[i], size, GlShadowMap::kTile, shadowTiles);
         for (const TexelRect& tile : shadowTiles) {
+            const Mat4 place = shadowMap->BeginTile(tile);
             glEnable(GL_DEPTH_TEST);
             glDepthFunc(GL_LEQUAL);
             glDisable(GL_BLEND);
             depthOnly.Use();
-            depthOnly.Set("viewProjection", shadowMap->BeginTile(tile) * map.viewProjection);
+            depthOnly.Set("viewProjection", place * map.viewProjection);
             DrawCasters(shadowPatchBatches[i]);
-            glDisable(GL_POLYGON_OFFSET_FILL);
-            shadowMap->EndTile(tile, map.origin);
         }
     }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    shadowMap->EndDrawing();
 }
 
 void GlRenderer::State::UseMaterial(GlProgram& program, const Material& material) {
