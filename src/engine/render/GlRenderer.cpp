@@ -264,7 +264,7 @@ void GlRenderer::State::DrawShadowMap(const RenderFrame& frame) {
     shadowMap->BeginDrawing(size, map.origin);
     glPolygonOffset(kShadowSlopeBias, kShadowConstantBias);
     for (std::size_t i = 0; i < shadowPatches.size(); ++i) {
-        ShadowTiles(shadowPatches[i], size, GlShadowMap::kTile, shadowTiles);
+        ShadowTiles(shadowPatches[i], size, kShadowTile, shadowTiles);
         for (const TexelRect& tile : shadowTiles) {
             const Mat4 place = shadowMap->BeginTile(tile);
             glEnable(GL_DEPTH_TEST);

@@ -13,13 +13,13 @@
 #include "engine/core/Math.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/ShadowScroll.h"
+#include "engine/render/ShadowTiles.h"
 
 namespace engine {
 
 class GlShadowMap {
 public:
-    static constexpr int kTile = 512;  // blocks a side of the largest tile
-    static constexpr int kScratchSize = 2 * (kTile + 1);
+    static constexpr int kScratchSize = 2 * (kShadowTile + 1);  // room for four of the largest tiles
 
     static std::unique_ptr<GlShadowMap> Create(std::string& error);
     GlShadowMap(const GlShadowMap&) = delete;

@@ -191,9 +191,20 @@ void ShadowCasters::FillPatches(const std::vector<DrawItem>& items) {
 }
 
 void ShadowCasters::FillWholeMap(const std::vector<DrawItem>& items, int mapSize) {
-    ShadowPatch& patch = NextPatch({0, 0, mapSize, mapSize});
-    for (const Caster& kept : kept_) patch.still.push_back(items[kept.item]);
-    patch.moving = moving_;
+    // Tile by tile, each from the casters that reach into it, and with the depths a texel past it
+    // that its blocks read.
+    for (int y = 0; y < mapSize; y += kShadowTile) {
+        for (int x = 0; x < mapSize; x += kShadowTile) {
+            const TexelRect area{x, y, std::min(x + kShadowTile + 1, mapSize), std::min(y + kShadowTile + 1, mapSize)};
+            ShadowPatch& patch = NextPatch(area);
+            for (const Caster& kept : kept_) {
+                if (kept.footprint.Meets(area)) patch.still.push_back(items[kept.item]);
+            }
+            for (const Caster& mover : movingNow_) {
+                if (mover.footprint.Meets(area)) patch.moving.push_back(items[mover.item]);
+            }
+        }
+    }
     drawnMoving_.swap(movingNow_);
 }
 

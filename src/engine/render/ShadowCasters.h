@@ -13,6 +13,7 @@
 #include "engine/render/RenderFrame.h"
 #include "engine/render/ShadowScroll.h"
 #include "engine/render/ShadowTexelRect.h"
+#include "engine/render/ShadowTiles.h"
 
 namespace engine {
 
@@ -25,8 +26,8 @@ struct ShadowPatch {
 class ShadowCasters {
 public:
     // Sorts this frame's casters (items that cast) into still and moving; returns the parts of
-    // the sun's box to clear and draw again, apart from one another: the whole map when it is
-    // stale, none when nothing has moved. Valid until the next update.
+    // the sun's box to clear and draw again, apart from one another: the whole map, tile by tile,
+    // when it is stale, none when nothing has moved. Valid until the next update.
     std::span<const ShadowPatch> Update(const std::vector<DrawItem>& items, const Mat4& sunViewProjection, int mapSize);
 
     // How the map is drawn and looked up this frame.

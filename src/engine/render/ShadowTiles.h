@@ -8,6 +8,8 @@
 
 namespace engine {
 
+constexpr int kShadowTile = 512;  // blocks a side of the largest tile
+
 // The filtered blocks that `patch` decides, split into tiles of at most `tile` texels a side. A
 // block is the 2×2 depths up and right of it, so they stop a texel short of the patch's top and
 // right ends, but for those of the map itself. Replaces `tiles`.

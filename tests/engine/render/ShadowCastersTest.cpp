@@ -273,6 +273,29 @@ INSTANTIATE_TEST_SUITE_P(
         ReleaseCase{"MeshRebuilt", [](ShadowCastersTest& t) { t.box.SetClosed(true); }, {6, 0, 0}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ShadowCastersTest, AWholeMapLargerThanATileIsDrawnTileByTileEachWithOnlyTheCastersReachingIn) {
+    mapSize = 1200;  // 60 texels a metre: the three boxes fall in the first two columns of tiles
+    const auto patches = Update();
+    ASSERT_EQ(patches.size(), 9u);
+    for (int y = 0; y < mapSize; y += 7) {
+        for (int x = 0; x < mapSize; x += 7) {
+            ASSERT_TRUE(std::any_of(patches.begin(), patches.end(), [&](const ShadowPatch& p) { return Holds(p.area, x, y); }))
+                << "texel " << x << ", " << y << " is drawn in no tile";
+        }
+    }
+    for (const ShadowPatch& patch : patches) {
+        EXPECT_LE(patch.area.x1 - patch.area.x0, kShadowTile + 1);
+        EXPECT_LE(patch.area.y1 - patch.area.y0, kShadowTile + 1);
+        EXPECT_TRUE(Lists(patch.still, looks[3])) << "the floor reaches into every tile";
+    }
+    for (int i = 0; i < 3; ++i) {
+        const glm::ivec2 at = Texel(Vec3(-6.0f + 6.0f * static_cast<float>(i), 0, 0)) * (mapSize / kMapSize);
+        for (const ShadowPatch& patch : patches) {
+            EXPECT_EQ(Lists(patch.still, looks[i]), Holds(patch.area, at.x, at.y)) << "box " << i;
+        }
+    }
+}
+
 struct StaleCase {
     const char* name;
     std::function<void(ShadowCastersTest&)> change;
