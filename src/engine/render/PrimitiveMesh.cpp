@@ -15,7 +15,7 @@ struct Roundness {
     int hemisphereRings;   // pole to equator
 };
 constexpr Roundness kFine{16, 6};
-constexpr Roundness kCoarse{8, 3};
+constexpr Roundness kCoarse{8, 4};
 
 class MeshBuilder {
 public:

@@ -81,7 +81,7 @@ void RenderSystem::DrawRect(Vec2 min, Vec2 max, Color color, std::shared_ptr<con
 namespace {
 // A round shape whose bounds stand less than this many pixels in radius is drawn coarsely
 // faceted: its outline then strays from the fine one's by under a pixel.
-constexpr float kCoarseBelowPixels = 12.0f;
+constexpr float kCoarseBelowPixels = 8.0f;
 
 // The radius of the mesh's bounds on screen, seen from `distance` away.
 float ScreenRadius(const Mesh& mesh, const Mat4& model, float distance, const RenderFrame& frame) {

@@ -215,7 +215,7 @@ TEST_F(RenderSystemTest, CullingFollowsAMovingCameraAndAMovingObject) {
 }
 
 TEST_F(RenderSystemTest, ARoundShapeSmallOnScreenIsDrawnCoarselyFaceted) {
-    // A capsule's bounds are 1.2 m in radius: 76 pixels high from 10 m, 7.6 from 100 m.
+    // A capsule's bounds are 1.2 m in radius: 76 pixels from 10 m, 5 from 150 m.
     struct Case {
         const char* name;
         PrimitiveType shape;
@@ -225,10 +225,10 @@ TEST_F(RenderSystemTest, ARoundShapeSmallOnScreenIsDrawnCoarselyFaceted) {
     };
     const Case cases[] = {
         {"a near capsule", PrimitiveType::Capsule, 10, 720, false},
-        {"a far capsule", PrimitiveType::Capsule, 100, 720, true},
-        {"a far capsule on a tall screen", PrimitiveType::Capsule, 100, 2160, false},
+        {"a far capsule", PrimitiveType::Capsule, 150, 720, true},
+        {"a far capsule on a tall screen", PrimitiveType::Capsule, 150, 2160, false},
         {"a far sphere", PrimitiveType::Sphere, 100, 720, true},
-        {"a far box", PrimitiveType::Box, 100, 720, false},
+        {"a far box", PrimitiveType::Box, 150, 720, false},
     };
     for (const Case& c : cases) {
         render.SetViewportSize(static_cast<int>(c.viewHeight * 16 / 9), static_cast<int>(c.viewHeight));
