@@ -30,14 +30,8 @@ TEST(CasterBehindCamera, ShadowsTheFloorInView) {
     shadow_scene::AddFloor(scene, 60);
     // A low sun from behind the camera: the wall's shadow reaches about 10 m ahead of it.
     GameObject& wall = shadow_scene::AddBox(scene, "Wall", {0, 3, -3}, {12, 6, 1}, Color32(150, 110, 70));
-    GameObject& sun = scene.CreateObject("Sun");
-    sun.transform().SetEulerAngles({30, 0, 0});
-    sun.AddComponent<Light>().color = kWhite;
-    GameObject& eye = scene.CreateObject("Main Camera");
-    eye.SetTag("MainCamera");
-    eye.transform().SetPosition({0, 2, 0});
-    eye.transform().SetEulerAngles({30, 0, 0});
-    const Camera& camera = eye.AddComponent<Camera>();
+    shadow_scene::AddSun(scene, {30, 0, 0}).color = kWhite;
+    const Camera& camera = shadow_scene::AddMainCamera(scene, {0, 2, 0}, {30, 0, 0});
 
     const Vec3 shaded(0, 0, 4);  // ground in view, in the wall's shadow
     const Vec3 at = camera.WorldToViewportPoint(shaded, engine.Service<RenderSystem>().aspect());

@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/RenderSystem.h"
+#include "ShadowScene.h"
 
 // Counts the allocations made while `counting` is on. The sanitizer build brings its own
 // allocator, so there nothing is replaced and the test is skipped.
@@ -55,12 +56,8 @@ TEST(RenderAllocation, ASteadySceneIsDrawnWithoutAllocating) {
     ParticleEmitter dust = ParticleEmitter::ForLook(ParticleLook::Dust);
     dust.loop = true;
     scene.CreateObject("Dust").AddComponent<ParticleEffect>(dust);
-    scene.CreateObject("Sun").AddComponent<Light>().transform().SetEulerAngles({40, 30, 0});
-    GameObject& eye = scene.CreateObject("Main Camera");
-    eye.SetTag("MainCamera");
-    eye.transform().SetPosition({0, 4, -8});
-    eye.transform().SetEulerAngles({15, 0, 0});
-    eye.AddComponent<Camera>();
+    shadow_scene::AddSun(scene, {40, 30, 0});
+    shadow_scene::AddMainCamera(scene, {0, 4, -8}, {15, 0, 0});
 
     GameLoopOptions options;
     options.window.vsync = false;

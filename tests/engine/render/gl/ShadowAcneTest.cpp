@@ -13,6 +13,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "ShadowScene.h"
 
 namespace engine {
 namespace {
@@ -56,14 +57,8 @@ protected:
         slab.transform().SetPosition(kSlabCentre);
         slab.transform().SetLocalScale({0.3f, 0.15f, 0.3f});
         slab.AddComponent<MeshRenderer>(PrimitiveType::Box, Color32(150, 110, 70));
-        GameObject& sun = scene.CreateObject("Sun");
-        sun.transform().SetEulerAngles({GetParam(), kSunYaw, 0});
-        light = &sun.AddComponent<Light>();
-        GameObject& eye = scene.CreateObject("Main Camera");
-        eye.SetTag("MainCamera");
-        eye.transform().SetPosition({0, 3, 10});
-        eye.transform().SetEulerAngles({12, 180, 0});
-        camera = &eye.AddComponent<Camera>();
+        light = &shadow_scene::AddSun(scene, {GetParam(), kSunYaw, 0});
+        camera = &shadow_scene::AddMainCamera(scene, {0, 3, 10}, {12, 180, 0});
         light->color = kWhite;
 
         GameLoopOptions options;

@@ -33,18 +33,12 @@ protected:
         GameObject& slab =
             shadow_scene::AddBox(scene, "Slab", {0, 3, 0}, {2 * kSlabHalf, 0.2f, 2 * kSlabHalf}, Color32(150, 110, 70));
         slab.transform().SetEulerAngles({0, kTurn, 0});
-        GameObject& sun = scene.CreateObject("Sun");
-        sun.transform().SetEulerAngles({90, 0, 0});
-        sun.AddComponent<Light>().color = kWhite;
+        shadow_scene::AddSun(scene, {90, 0, 0}).color = kWhite;
         // Under the slab, looking straight down at the middle of its +x side's shadow.
         edgeMiddle = slab.transform().rotation() * Vec3(kSlabHalf, 0, 0);
         across = slab.transform().rotation() * kRight;
         along = slab.transform().rotation() * kForward;
-        GameObject& eye = scene.CreateObject("Main Camera");
-        eye.SetTag("MainCamera");
-        eye.transform().SetPosition({edgeMiddle.x, 1.5f, edgeMiddle.z});
-        eye.transform().SetEulerAngles({90, 0, 0});
-        camera = &eye.AddComponent<Camera>();
+        camera = &shadow_scene::AddMainCamera(scene, {edgeMiddle.x, 1.5f, edgeMiddle.z}, {90, 0, 0});
 
         shadow_scene::DrawFrames(engine, 3, loop, picture);
         const RenderSettings& settings = engine.Service<RenderSystem>().settings();

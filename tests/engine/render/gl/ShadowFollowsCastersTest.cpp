@@ -31,14 +31,8 @@ protected:
         // On the mover's way, so the patches drawn again for the mover cover it.
         pillar->transform().SetPosition({1.6f, 0.5f, 0});
         Place({0.6f, 0.5f, 0});
-        GameObject& sun = scene.CreateObject("Sun");
-        sun.transform().SetEulerAngles({60, 0, 0});
-        sun.AddComponent<Light>().color = kWhite;
-        GameObject& eye = scene.CreateObject("Main Camera");
-        eye.SetTag("MainCamera");
-        eye.transform().SetPosition({1, 9, 5});
-        eye.transform().SetEulerAngles({70, 180, 0});
-        camera = &eye.AddComponent<Camera>();
+        shadow_scene::AddSun(scene, {60, 0, 0}).color = kWhite;
+        camera = &shadow_scene::AddMainCamera(scene, {1, 9, 5}, {70, 180, 0});
 
         GameLoopOptions unpaced;
         unpaced.window.vsync = unpaced.paceFrames = false;

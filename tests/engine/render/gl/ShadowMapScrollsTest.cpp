@@ -33,14 +33,8 @@ Camera& BuildField(Scene& scene) {
                                  Color32(150, 110, 70));
         }
     }
-    GameObject& sun = scene.CreateObject("Sun");
-    sun.transform().SetEulerAngles({40, 30, 0});
-    sun.AddComponent<Light>().color = kWhite;
-    GameObject& eye = scene.CreateObject("Main Camera");
-    eye.SetTag("MainCamera");
-    eye.transform().SetPosition(kStart);
-    eye.transform().SetEulerAngles({25, 20, 0});
-    return eye.AddComponent<Camera>();
+    shadow_scene::AddSun(scene, {40, 30, 0}).color = kWhite;
+    return shadow_scene::AddMainCamera(scene, kStart, {25, 20, 0});
 }
 
 // Moves the camera one stride every frame.
