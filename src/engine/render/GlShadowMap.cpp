@@ -69,11 +69,7 @@ glm::ivec2 GlShadowMap::Place(glm::ivec2 extent) {
         cursor_ = {0, cursor_.y + rowHeight_};
         rowHeight_ = 0;
     }
-    if (cursor_.y + extent.y > kScratchSize) {
-        FilterPlaced();
-        cursor_ = glm::ivec2(0);
-        rowHeight_ = 0;
-    }
+    if (cursor_.y + extent.y > kScratchSize) FilterPlaced();
     const glm::ivec2 at = cursor_;
     cursor_.x += extent.x;
     rowHeight_ = std::max(rowHeight_, extent.y);
@@ -98,11 +94,7 @@ Mat4 GlShadowMap::BeginTile(const TexelRect& tile) {
     return glm::scale(glm::translate(Mat4(1.0f), Vec3(Vec2(scale - 1.0f) - corner, 0.0f)), Vec3(scale, scale, 1.0f));
 }
 
-void GlShadowMap::EndDrawing() {
-    FilterPlaced();
-    cursor_ = glm::ivec2(0);
-    rowHeight_ = 0;
-}
+void GlShadowMap::EndDrawing() { FilterPlaced(); }
 
 void GlShadowMap::FilterPlaced() {
     if (placed_.empty()) return;
@@ -133,7 +125,10 @@ void GlShadowMap::FilterPlaced() {
             glCopyTexSubImage2D(GL_TEXTURE_2D, 0, to.x0, to.y0, from.x, from.y, to.x1 - to.x0, to.y1 - to.y0);
         }
     }
+    // The scratch is free again.
     placed_.clear();
+    cursor_ = glm::ivec2(0);
+    rowHeight_ = 0;
 }
 
 void GlShadowMap::BindFiltered(int unit) const {
